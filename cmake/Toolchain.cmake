@@ -33,7 +33,7 @@ find_package(nlohmann_json REQUIRED)
 add_library(orvex_common INTERFACE)
 target_link_libraries(orvex_common INTERFACE Qt6::Quick glm::glm nlohmann_json::nlohmann_json)
 
-file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/Precompiled.cpp" CONTENT "")
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/Precompiled.cpp" CONTENT "// Carries the precompiled header.\n")
 add_library(orvex_precompiled OBJECT "${CMAKE_BINARY_DIR}/Precompiled.cpp")
 target_link_libraries(orvex_precompiled PRIVATE orvex_common)
 target_precompile_headers(orvex_precompiled PRIVATE

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sample/host/LoopbackServer.h"
+
+namespace Orvex::Sample {
+
+/// Stands in for the product service and the static data host by serving a content folder, and nothing outside it.
+///
+/// A path below the data root names a file of the folder; one below the product root names that file with ".json"
+/// added. Documents write the host's own address as HOST_PLACEHOLDER, so the same content serves on any port.
+class SampleHost : public LoopbackServer {
+public:
+    static constexpr char API_PATH[] = "api/products/v1/";
+    static constexpr char DATA_PATH[] = "app-data/dist/";
+    static constexpr char HOST_PLACEHOLDER[] = "{host}/";
+
+    explicit SampleHost(QString aContentFolder);
+    ~SampleHost();
+
+    QString ApiRoot() const { return Root() + API_PATH; }
+    QString DataRoot() const { return Root() + DATA_PATH; }
+
+private:
+    void Serve(const httplib::Request& aRequest, httplib::Response& aResponse, const QString& aArea,
+               const QString& aFile);
+
+    const QString _ContentFolder;
+};
+
+} // namespace Orvex::Sample

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/math/Math.h"
+#include "platform/render/Layer.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Orvex {
+
+/// A scene object with a place in the 3D world: left-handed, y up, z forward, in metres.
+///
+/// The local transform is relative to the nearest ancestor that is a 3D node. Giving a node another parent keeps its
+/// local transform.
+class Node3D : public SceneObject {
+public:
+    explicit Node3D(const QString& aName = {}, SceneObject* aParent = nullptr);
+
+    const Vector3& LocalPosition() const { return _Position; }
+    void SetLocalPosition(const Vector3& aPosition) { _Position = aPosition; }
+    const Quaternion& LocalRotation() const { return _Rotation; }
+    void SetLocalRotation(const Quaternion& aRotation) { _Rotation = aRotation; }
+    const Vector3& LocalScale() const { return _Scale; }
+    void SetLocalScale(const Vector3& aScale) { _Scale = aScale; }
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& aPosition);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& aRotation);
+    Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
+    Matrix4 LocalToWorldMatrix() const;
+
+    Orvex::Layer Layer() const { return _Layer; }
+    void SetLayer(Orvex::Layer aLayer) { _Layer = aLayer; }
+    void SetLayerWithDescendants(Orvex::Layer aLayer);
+
+private:
+    const Node3D* ParentNode() const;
+
+    Vector3 _Position{0};
+    Quaternion _Rotation{1, 0, 0, 0};
+    Vector3 _Scale{1};
+    Orvex::Layer _Layer = Orvex::Layer::Default;
+};
+
+} // namespace Orvex

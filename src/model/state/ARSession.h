@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/mvc/Proxy.h"
+
+namespace Orvex::Bikes::Model::Proxies {
+
+/// What the state machine and the screens know of augmented reality. The showroom's ARProxy is the implementation.
+class ARSession : public Proxy {
+public:
+    static constexpr char NAME[] = "ARProxy";
+
+    ARSession() : Proxy(NAME) {}
+
+    /// A session has been asked for and delivers no camera frames yet.
+    virtual bool IsStarting() const = 0;
+    virtual bool IsStarted() const = 0;
+
+    /// The placement aids over the camera picture.
+    virtual void ShowUI() = 0;
+    virtual void HideUI() = 0;
+};
+
+} // namespace Orvex::Bikes::Model::Proxies

@@ -66,7 +66,8 @@ public:
         return next;
     }
 
-    /// aHandler takes the failure (or nothing). The returned promise resolves once this one has, or the handler has run.
+    /// aHandler takes the failure (or nothing). The returned promise resolves once this one has, or the handler has
+    /// run.
     template <class Handler>
     Promise<> Catch(Handler aHandler) const {
         Promise<> next;
@@ -128,7 +129,10 @@ private:
         if constexpr (std::is_void_v<Result>) {
             call();
             return Promise<>::Resolved();
-        } else if constexpr (requires { typename Result::ValueType; &Result::IsPending; }) {
+        } else if constexpr (requires {
+                                 typename Result::ValueType;
+                                 &Result::IsPending;
+                             }) {
             return call();
         } else {
             return Promise<Result>::Resolved(call());

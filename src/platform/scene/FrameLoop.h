@@ -25,7 +25,8 @@ std::int64_t Frame();
 
 } // namespace Time
 
-/// A frame is: input, update, tasks, after-update, draw, end of frame. The Runtime steps it from a timer, tests by hand.
+/// A frame is: input, update, tasks, after-update, draw, end of frame. The Runtime steps it from a timer, tests by
+/// hand.
 class FrameLoop {
 public:
     static FrameLoop& Instance();

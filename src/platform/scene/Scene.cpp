@@ -36,7 +36,8 @@ SceneObject* Scene::InstantiateObject(QQmlComponent* aTemplate, QQuickItem* aPar
     if (!aTemplate)
         throw std::invalid_argument("No template to instantiate");
     QQmlContext* context = aTemplate->creationContext();
-    QObject* created = aTemplate->isReady() ? aTemplate->beginCreate(context ? context : Engine().rootContext()) : nullptr;
+    QObject* created =
+        aTemplate->isReady() ? aTemplate->beginCreate(context ? context : Engine().rootContext()) : nullptr;
     if (!created)
         throw std::runtime_error(aTemplate->errorString().toStdString());
 

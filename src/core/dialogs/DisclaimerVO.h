@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace Orvex::Core::Model::VO {
+
+/// What the disclaimer panel shows; the body of SHOW_DISCLAIMER_PANEL.
+struct DisclaimerVO {
+    QString Title;
+    QString Intro;
+    QString Body;
+    QString CloseText;
+};
+
+} // namespace Orvex::Core::Model::VO

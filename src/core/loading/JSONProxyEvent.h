@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace Orvex::Core::Model::Proxies::Loading {
+
+/// Something went wrong with a document; the body of JSONPROXY_LOG_EVENT.
+struct JSONProxyEvent {
+    /// The caller's label of the document; may be empty.
+    QString FileId;
+    /// "dataError", "loaderError" or the web loader's "error".
+    QString Type;
+    QString Message;
+};
+
+} // namespace Orvex::Core::Model::Proxies::Loading

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+
+#include <QByteArray>
+#include <QString>
+
+namespace Orvex {
+
+struct HttpRequest {
+    /// Only "http" and "https" addresses are followed; certificates are always checked.
+    QString Url;
+    QByteArray Method = "GET";
+    /// A request with "Authorization" among them is never redirected to another origin.
+    std::map<QByteArray, QByteArray> Headers;
+    QByteArray Body;
+    /// Seconds for the whole exchange; 0 for no limit.
+    float Timeout = 0;
+    /// Seconds in which nothing is sent or received. Waiting for a free connection does not count.
+    float StallTimeout = 30;
+    qint64 MaxResponseSize = 64 << 20;
+};
+
+} // namespace Orvex

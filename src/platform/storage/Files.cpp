@@ -1,0 +1,42 @@
+#include "platform/storage/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Orvex {
+
+std::optional<QByteArray> ReadFile(const QString& aPath) {
+    QFile file(aPath);
+    if (!QFileInfo(aPath).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QByteArray> ReadResource(const QString& aName) {
+    return ReadFile(":/" + aName);
+}
+
+bool WriteFile(const QString& aPath, const QByteArray& aBytes) {
+    QDir().mkpath(QFileInfo(aPath).absolutePath());
+    QSaveFile file(aPath);
+    if (file.open(QIODevice::WriteOnly) && file.write(aBytes) == aBytes.size() && file.commit())
+        return true;
+    qWarning().noquote() << "Cannot write" << aPath + ":" << file.errorString();
+    return false;
+}
+
+bool IsPlainFileName(const QString& aName) {
+    const auto isBarred = [](QChar aCharacter) { return aCharacter == '/' || aCharacter == '\\' || aCharacter < ' '; };
+    return aName.count('.') != aName.size() && aName.toUtf8().size() <= MAX_FILE_NAME_BYTES &&
+           std::ranges::none_of(aName, isBarred);
+}
+
+QString JoinPath(const QString& aRoot, const QString& aRest) {
+    return (aRoot.endsWith('/') ? aRoot : aRoot + '/') + (aRest.startsWith('/') ? aRest.mid(1) : aRest);
+}
+
+} // namespace Orvex

@@ -1,0 +1,126 @@
+#include "platform/scene/Runtime.h"
+
+#include "platform/device/Screen.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Element.h"
+
+#include <QAnimationDriver>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <clocale>
+#include <csignal>
+
+namespace Orvex {
+
+namespace {
+
+// After a stall, animations go on from where they were instead of jumping to their end.
+constexpr float LONGEST_STEP = 1.0f / 3;
+constexpr int TALLEST_WINDOW = 1120;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+/// Puts what Qt Quick does by itself (flicks, pressed states, layouts) on the frame loop's clock.
+class QuickDriver : public QAnimationDriver, public Lifetime {
+public:
+    explicit QuickDriver(QObject* aParent) : QAnimationDriver(aParent) {
+        install();
+        FrameLoop::Instance().Draw.Add(this, [this] {
+            if (isRunning())
+                advance();
+            Element::FinishLayout(Scene::Root());
+        });
+    }
+
+    qint64 elapsed() const override { return std::llround((Time::Now() - _StartTime) * 1000); }
+
+protected:
+    void start() override {
+        _StartTime = Time::Now();
+        QAnimationDriver::start();
+    }
+
+private:
+    double _StartTime = 0;
+};
+
+void SetDefault(const char* aVariable, const char* aValue) {
+    if (!qEnvironmentVariableIsSet(aVariable))
+        qputenv(aVariable, aValue);
+}
+
+} // namespace
+
+Runtime::Runtime(int& aArgc, char** aArgv, const QString& aName) {
+    // The 3D stage shares its textures with the interface, on one thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    SetDefault("QT_MEDIA_BACKEND", "ffmpeg");
+    // Sub-pixel smoothing fringes text that is scaled or lies over pictures.
+    SetDefault("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+
+    QCoreApplication::setOrganizationName("Orvex");
+    QCoreApplication::setApplicationName(aName);
+    _Application = std::make_unique<QGuiApplication>(aArgc, aArgv);
+    std::setlocale(LC_NUMERIC, "C");
+    QGuiApplication::setFont(QFont("Inter"));
+    new QuickDriver(_Application.get());
+}
+
+Runtime::~Runtime() {
+    Scene::Clear();
+    QThreadPool::globalInstance()->waitForDone();
+    // Windows and QML objects must go while the application object is still whole.
+    delete Scene::Root();
+    qDeleteAll(_Application->findChildren<QQuickWindow*>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(_Application->findChildren<QQmlEngine*>(Qt::FindDirectChildrenOnly));
+}
+
+void Runtime::OpenWindow(const QString& aTitle) {
+    QQuickWindow& window = Screen::Window();
+    const int height = std::min(TALLEST_WINDOW, window.screen()->availableSize().height() * 9 / 10);
+    Screen::Resize(height * 9 / 16, height);
+    window.setTitle(aTitle);
+    window.show();
+}
+
+int Runtime::Run() {
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { stopRequested = 1; });
+
+    FrameLoop& loop = FrameLoop::Instance();
+    QElapsedTimer sinceLastFrame;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const float delta = static_cast<float>(sinceLastFrame.nsecsElapsed()) / 1e9f;
+        sinceLastFrame.start();
+        loop.Step(std::min(delta, LONGEST_STEP));
+        if (const int interval = 1000 / loop.TargetFrameRate(); interval != timer.interval())
+            timer.setInterval(interval);
+        if (stopRequested)
+            Quit();
+    });
+    sinceLastFrame.start();
+    timer.start();
+    return QGuiApplication::exec();
+}
+
+void Runtime::Quit() {
+    Quitting()();
+    QCoreApplication::quit();
+}
+
+Event<>& Runtime::Quitting() {
+    static Event<> quitting;
+    return quitting;
+}
+
+} // namespace Orvex

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/async/Event.h"
+
+#include <QGuiApplication>
+
+namespace Orvex {
+
+/// Sets up Qt for this platform layer and takes it down again. Make one, first thing in main, then load a scene and
+/// Run.
+class Runtime {
+public:
+    /// aName names the application's data, settings and cache folders.
+    Runtime(int& aArgc, char** aArgv, const QString& aName);
+    ~Runtime();
+
+    /// Shows the window, upright and as large as suits the desktop.
+    static void OpenWindow(const QString& aTitle);
+
+    /// Steps the frame loop in real time until Quit, the window's closing, SIGINT or SIGTERM. Answers the exit code.
+    int Run();
+
+    static void Quit();
+    static Event<>& Quitting();
+
+private:
+    std::unique_ptr<QGuiApplication> _Application;
+};
+
+} // namespace Orvex

@@ -1,0 +1,54 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, font and size of the three applications. Sizes are canvas units: a phone is about 720 x 1280 of them.
+QtObject {
+    readonly property color accent: "#E4322B"
+    readonly property color accentPressed: "#B8221C"
+    readonly property color success: "#2E9E5B"
+    readonly property color caution: "#E89B1C"
+
+    // Light surfaces: the showroom, panels and dialogs.
+    readonly property color paper: "#FFFFFF"
+    readonly property color mist: "#F2F3F5"
+    readonly property color line: "#DFE1E5"
+    readonly property color muted: "#6E727B"
+    readonly property color ink: "#171414"
+
+    // Dark surfaces: the browsing screens.
+    readonly property color night: "#0C0D10"
+    readonly property color slate: "#1A1C21"
+    readonly property color nightLine: "#30333A"
+    readonly property color nightMuted: "#A2A6AF"
+    readonly property color snow: "#FFFFFF"
+    readonly property color scrim: "#B30C0D10"
+
+    readonly property string fontFamily: "Inter"
+    readonly property real textDisplay: 64
+    readonly property real textTitle: 44
+    readonly property real textHeading: 34
+    readonly property real textBody: 27
+    readonly property real textSmall: 23
+    readonly property real textCaption: 20
+    readonly property real lineHeight: 1.12
+    readonly property real capitalsTracking: 1.5
+
+    readonly property real spaceXS: 8
+    readonly property real spaceS: 16
+    readonly property real spaceM: 24
+    readonly property real spaceL: 40
+    readonly property real spaceXL: 64
+    readonly property real touchTarget: 88
+    readonly property real headerHeight: 136
+    readonly property real iconSize: 44
+    readonly property real radius: 20
+    readonly property real radiusSmall: 10
+    readonly property real hairline: 2
+    readonly property real scrollMark: 5
+
+    readonly property real pressedScale: 0.96
+    readonly property real disabledOpacity: 0.4
+    readonly property int pressDuration: 90
+
+    readonly property string icons: "qrc:/qt/qml/Orvex/Platform/theme/icons/"
+}

@@ -1,0 +1,88 @@
+#include "tests/support/Driver.h"
+
+#include "platform/mvc/MacroCommand.h"
+#include "platform/mvc/Mediator.h"
+#include "platform/scene/Behaviour.h"
+
+using namespace Orvex;
+using namespace Orvex::Testing;
+
+namespace {
+
+QStringList steps;
+
+QString TakeSteps() {
+    return std::exchange(steps, {}).join(' ');
+}
+
+class Recorder : public Behaviour {
+    void Awake() override { steps << "awake"; }
+    void OnEnable() override { steps << "enable"; }
+    void Start() override { steps << "start"; }
+    void Update() override { steps << "update"; }
+    void LateUpdate() override { steps << "late"; }
+    void OnDisable() override { steps << "disable"; }
+    void OnDestroy() override { steps << "destroy"; }
+};
+
+struct Step : SimpleCommand {
+    void Execute(const Notification& aNote) override { steps << "command:" + aNote.Body<QString>(); }
+};
+
+struct TwoSteps : MacroCommand {
+    void InitializeMacroCommand() override {
+        AddSubCommand<Step>();
+        AddSubCommand<Step>();
+    }
+};
+
+struct Listener : Mediator {
+    using Mediator::Mediator;
+    QStringList ListNotificationInterests() const override { return {"Ping"}; }
+    void HandleNotification(const Notification&) override { steps << MediatorName(); }
+    void OnRemove() override { steps << "removed:" + MediatorName(); }
+};
+
+} // namespace
+
+TEST(Scene, BehavioursFollowTheirObjectAndItsAncestors) {
+    TakeSteps();
+    auto* parent = SceneObject::Create("Parent");
+    parent->SetActive(false);
+    const QPointer recorder = SceneObject::Create("Child", parent)->AddComponent<Recorder>();
+    StepFrames();
+    EXPECT_EQ(TakeSteps(), "");
+    EXPECT_EQ(Scene::FindOfType<Recorder>(), recorder);
+
+    parent->SetActive(true);
+    StepFrames(2);
+    EXPECT_EQ(TakeSteps(), "awake enable start update late update late");
+
+    recorder->StartTask("slow", Animate(10, [](float) {}));
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_FALSE(recorder->IsTaskRunning("slow"));
+
+    parent->Destroy();
+    EXPECT_EQ(TakeSteps(), "disable enable disable destroy");
+    EXPECT_EQ(Scene::Find("Child"), nullptr);
+    EXPECT_TRUE(recorder) << "freed only at the end of the frame";
+    StepFrames();
+    EXPECT_FALSE(recorder);
+}
+
+TEST(Facade, NotifiesInTheOrderOfRegistrationAndChecksBodies) {
+    TakeSteps();
+    Facade& facade = Facade::GetInstance("Test");
+    facade.RegisterMediator<Listener>("first");
+    facade.RegisterCommand<TwoSteps>("Ping");
+    facade.RegisterMediator<Listener>("second");
+    facade.SendNotification("Ping", "x");
+    EXPECT_EQ(TakeSteps(), "first command:x command:x second");
+    EXPECT_THROW(facade.SendNotification("Ping", 5), std::logic_error);
+
+    TakeSteps();
+    facade.Dispose();
+    EXPECT_EQ(TakeSteps(), "removed:second removed:first");
+    EXPECT_EQ(Facade::FindInstance("Test"), nullptr);
+}

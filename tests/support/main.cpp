@@ -1,0 +1,16 @@
+#include "tests/support/Sandbox.h"
+
+#include "platform/scene/Runtime.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    // Tests that draw nothing also run without a display.
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::UnitTest::GetInstance()->listeners().Append(new Orvex::Testing::Sandbox);
+    const Orvex::Runtime runtime(argc, argv, "configurator");
+    return RUN_ALL_TESTS();
+}

@@ -2,7 +2,9 @@
 
 #include "model/base/BaseProxy.h"
 
-#include <variant>
+namespace Orvex::Bikes::Model {
+class AnalyticsOutbox;
+}
 
 namespace Orvex::Bikes::Model::Proxies {
 
@@ -83,9 +85,6 @@ public:
 
     static constexpr char SCREEN_CLASS[] = "App";
 
-    /// While the service is not started, events beyond this many are dropped.
-    static constexpr size_t MAX_CACHED_EVENTS = 1000;
-
     AnalyticsProxy();
 
     void OnRegister() override;
@@ -107,10 +106,8 @@ public:
     static QString GetScreenName();
 
 private:
-    class Outbox;
-
     /// Shared with the worker that starts the service, which may outlast the proxy.
-    std::shared_ptr<Outbox> _Outbox;
+    std::shared_ptr<AnalyticsOutbox> _Outbox;
 };
 
 } // namespace Orvex::Bikes::Model::Proxies

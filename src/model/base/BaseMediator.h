@@ -4,7 +4,7 @@
 #include "platform/mvc/Mediator.h"
 
 namespace Orvex {
-class Text;
+class TextElement;
 }
 
 namespace Orvex::Bikes::View::Mediators {
@@ -17,7 +17,7 @@ public:
 
 protected:
     /// Makes a text of the view follow the language. A view that lacks the element passes null, which is skipped.
-    void RegisterText(const QString& aKey, Text* aElement, bool aIsUpperCase = false,
+    void RegisterText(const QString& aKey, TextElement* aElement, bool aIsUpperCase = false,
                       const QString& aDefault = {}) const;
 
     Core::Model::Proxies::Loading::TexturesProxy* TheTexturesProxy() const;

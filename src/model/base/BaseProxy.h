@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/base/ProxyDeclarations.h"
-#include "platform/async/Failure.h"
+#include "platform/async/Promise.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/storage/Json.h"
 
@@ -52,7 +52,8 @@ protected:
     OnBoardingProxy* TheOnBoardingProxy() const;
 
 private:
-    void TakeAnswer(const DocumentRequest& aRequest, const std::function<const Json&()>& aDocument) const;
+    void TakeAnswer(const DocumentRequest& aRequest, const Promise<Json>& aAnswer) const;
+    std::optional<Failure> ReadAnswer(const DocumentRequest& aRequest, const Promise<Json>& aAnswer) const;
 };
 
 } // namespace Orvex::Bikes::Model::Proxies

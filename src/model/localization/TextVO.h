@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Text.h"
+#include "platform/ui/TextElement.h"
 
 #include <QPointer>
 
@@ -10,14 +10,14 @@ namespace Orvex::Bikes::Model::VO {
 
 /// A text of the scene that follows the language; the body of REGISTER_TEXT.
 struct TextVO {
-    TextVO(QString aKey, Text* aTextElement, bool aIsUpperCase = false, QString aDefault = {})
+    TextVO(QString aKey, Orvex::TextElement* aTextElement, bool aIsUpperCase = false, QString aDefault = {})
         : Key(std::move(aKey)), TextElement(aTextElement), IsUpperCase(aIsUpperCase), Default(std::move(aDefault)) {
         if (!aTextElement)
             throw std::invalid_argument("Parameter cannot be null: textElement");
     }
 
     QString Key;
-    QPointer<Text> TextElement;
+    QPointer<Orvex::TextElement> TextElement;
     bool IsUpperCase;
     /// Shown when the language has no text for the key.
     QString Default;

@@ -26,7 +26,8 @@ public:
     void CheckForUpdate();
 
 private:
-    void ReadSunset(const Json& aSunset);
+    void ReadSunset(const Json& aDocument);
+    void FinishLoad();
 
     std::optional<VO::SunsetVO> _Sunset;
     bool _EnableSunset = false;

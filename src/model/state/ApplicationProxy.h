@@ -5,7 +5,7 @@
 #include "model/state/ApplicationState.h"
 #include "model/state/MenuState.h"
 #include "platform/async/Task.h"
-#include "platform/ui/Screen.h"
+#include "platform/device/Screen.h"
 
 #include <QPointer>
 

@@ -20,7 +20,7 @@ Vector3 ToEuler(const Quaternion& aRotation) {
         radians = {radians.x, std::atan2(-right.z, right.x), 0};
 
     // Rounding noise just below zero would otherwise come back as almost a full turn.
-    const auto wrap = [](double aAngle) { return std::abs(aAngle) < 1e-4 ? 0 : Repeat(float(aAngle), 360); };
+    const auto wrap = [](double aAngle) { return float(aAngle < -1e-4 ? aAngle + 360 : std::max(aAngle, 0.0)); };
     const glm::dvec3 degrees = glm::degrees(radians);
     return {wrap(degrees.x), wrap(degrees.y), wrap(degrees.z)};
 }

@@ -109,6 +109,10 @@ void JSONProxy::HandleFailure(const Request& aRequest, const Failure& aFailure) 
     aRequest.Result.Resolve(std::move(copy));
 }
 
+void JSONProxy::Forget(const QString& aFilePath) {
+    QFile::remove(GetCachedPath(aFilePath));
+}
+
 void JSONProxy::SetEventLogging(bool aEnabled) {
     _LogEvents = aEnabled;
     if (aEnabled)

@@ -27,6 +27,9 @@ public:
     Promise<Json> GetJSON(const QString& aFilePath, bool aCache = true, const QString& aFileId = {},
                           bool aForceUpdate = false);
 
+    /// Deletes the stored copy, for a caller that has found it faulty.
+    static void Forget(const QString& aFilePath);
+
     /// Switching it on also passes on the web loader's own failure log. May be called before registration.
     void SetEventLogging(bool aEnabled);
     void SetCachedFilesExpireTime(int aHours) { _CachedFilesExpireTime = aHours; }

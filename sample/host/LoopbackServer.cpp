@@ -84,8 +84,8 @@ void LoopbackServer::Restart() {
     Start(_Port);
 }
 
-QString LoopbackServer::Root() const {
-    return QString("http://%1:%2/").arg(LOOPBACK).arg(_Port);
+QString LoopbackServer::RootAt(int aPort) {
+    return QString("http://%1:%2/").arg(LOOPBACK).arg(aPort);
 }
 
 std::vector<ServedRequest> LoopbackServer::Requests() const {

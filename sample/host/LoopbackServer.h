@@ -51,7 +51,8 @@ public:
 
     int Port() const { return _Port; }
     /// "http://127.0.0.1:<port>/"
-    QString Root() const;
+    static QString RootAt(int aPort);
+    QString Root() const { return RootAt(_Port); }
 
     std::vector<ServedRequest> Requests() const;
     int CountRequests(const QString& aPathPart) const;

@@ -10,6 +10,7 @@ namespace Orvex::Sample {
 /// added. Documents write the host's own address as HOST_PLACEHOLDER, so the same content serves on any port.
 class SampleHost : public LoopbackServer {
 public:
+    static constexpr int DEFAULT_PORT = 8480;
     static constexpr char API_PATH[] = "api/products/v1/";
     static constexpr char DATA_PATH[] = "app-data/dist/";
     static constexpr char HOST_PLACEHOLDER[] = "{host}/";

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
 
     const QCommandLineOption port("port", "Port of the product service and the data host; 0 takes a free one.", "port",
-                                  "8480");
+                                  QString::number(SampleHost::DEFAULT_PORT));
     const QCommandLineOption content("content", "Folder of the sample range.", "folder", ORVEX_SAMPLE_DIR);
     QCommandLineParser parser;
     parser.setApplicationDescription("Serves the sample range on the loopback address.");

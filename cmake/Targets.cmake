@@ -36,7 +36,8 @@ function(orvex_add_qml_module target uri exclude)
             set_source_files_properties("${file}" PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
         endif()
     endforeach()
-    set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE "${CMAKE_BINARY_DIR}/moc"
+        QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN
         DEPENDENCIES QtQuick QML_FILES ${qml} RESOURCES ${resources})
 

@@ -7,7 +7,6 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
-# With the compiler's macros moc would read the C++20 parts of the standard headers, which it cannot parse.
 set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
 set(QT_QML_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml")
 
@@ -31,6 +30,10 @@ add_link_options(LINKER:--no-as-needed)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
+
+get_target_property(MOC Qt6::moc LOCATION)
+find_file(QML_MACROS qqmlintegration.h PATHS ${Qt6QmlIntegration_INCLUDE_DIRS} NO_DEFAULT_PATH REQUIRED)
+configure_file(cmake/moc.in moc @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 add_library(orvex_common INTERFACE)
 target_link_libraries(orvex_common INTERFACE Qt6::Quick glm::glm nlohmann_json::nlohmann_json)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/dialogs/NotificationType.h"
+#include "model/base/BaseProxy.h"
+
+namespace Orvex::Bikes::Model::Proxies {
+
+/// Loads fail together, but there is only one dialog. This proxy gathers their retries behind its one RETRY, and keeps
+/// the network warning from displacing an error or coming up again for every document.
+class ErrorDialogProxy : public BaseProxy {
+public:
+    static constexpr char NAME[] = "ErrorDialogProxy";
+
+    ErrorDialogProxy() : BaseProxy(NAME) {}
+
+    void OnRegister() override;
+
+    /// aRetry may be empty.
+    void Show(Core::Model::Enums::NotificationType aType, std::function<void()> aRetry);
+
+private:
+    void DropDeclinedRetries();
+    void Answer(bool aIsYes);
+
+    std::vector<std::function<void()>> _Retries;
+    bool _IsErrorShown = false;
+    bool _HasWarned = false;
+};
+
+} // namespace Orvex::Bikes::Model::Proxies

@@ -1,0 +1,30 @@
+#include "model/localization/LocaleChangeCommand.h"
+
+#include "core/notes/OrvexBikesNotes.h"
+#include "model/analytics/AnalyticsProxy.h"
+#include "model/localization/LocalizationProxy.h"
+#include "model/product/ProductDataProxy.h"
+
+namespace Orvex::Bikes::Controller::Commands {
+
+using namespace Model::Proxies;
+using Notes::OrvexBikesNotes;
+
+void LocaleChangeCommand::Execute(const Notification& aNotification) {
+    auto* localization = RetrieveProxy<LocalizationProxy>();
+    auto* analytics = RetrieveProxy<AnalyticsProxy>();
+
+    if (aNotification.Name() == OrvexBikesNotes::LANGUAGE_LOADED) {
+        RetrieveProxy<ProductData::ProductDataProxy>()->LoadData(localization->Market());
+        localization->UpdateChildren();
+        if (analytics)
+            analytics->LogEventLanguage(AnalyticsProxy::CAT_CONFIGURATOR);
+        return;
+    }
+
+    localization->Load(aNotification.BodyOr<QString>());
+    if (analytics && aNotification.Name() == OrvexBikesNotes::MARKET_UPDATE)
+        analytics->LogEventCountry(AnalyticsProxy::CAT_CONFIGURATOR);
+}
+
+} // namespace Orvex::Bikes::Controller::Commands

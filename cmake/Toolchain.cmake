@@ -12,8 +12,9 @@ set(QT_QML_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml")
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE})
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 find_program(MOLD mold)
@@ -22,7 +23,7 @@ if(MOLD)
 endif()
 
 # Records are filled with designated initialisers that leave the other members at their defaults.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC -fpch-preprocess)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC)
 add_compile_definitions(QT_NO_KEYWORDS)
 # A layer registers its QML types when it is loaded, so it must stay linked even if no symbol of it is named.
 add_link_options(LINKER:--no-as-needed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sample/bikes/BikeKinds.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QString>
@@ -11,41 +13,6 @@
 // its right side towards -z. All lengths are metres. Everything here is deterministic and may run on any thread.
 namespace Orvex::Sample {
 
-enum class BodyStyle { Sports, Adventure, Tourer, Naked, Scrambler, Scooter };
-
-// An accessory that can be seen on the bike. OfferedShapes tells which of them fit a style.
-enum class AccessoryShape {
-    Rack,
-    TopCase,  // stands on the rack; its lid is painted
-    Backrest, // a pad on the top case
-    CaseMounts,
-    SideCases,    // hang on the mounts; their lids are painted
-    SoftPanniers, // hang on the mounts, where the side cases would
-    TankBag,
-    TailBag, // lies on the pillion seat, where the seat cowl would
-    TallScreen,
-    TintedScreen,
-    ComfortSeat,
-    SeatCowl, // painted
-    EngineGuard,
-    FrameSliders,
-    SkidPlate,
-    HandGuards,
-    SportExhaust,
-    CarbonExhaust,
-    FogLamps,
-    Navigator,
-    RimStripes,
-};
-
-// What tells the variants of a model apart: the finish of wheels, fork, callipers and spring.
-enum class Trim { Standard, Premium, Special };
-
-// An animated exhibit that is shown in place of the bike: the engine's moving parts, and a brake that comes apart.
-enum class Technology { Engine, Brake };
-
-enum class PointOfInterest { Headlamp, Engine, Brake, Cockpit, Exhaust, Seat };
-
 struct Paint {
     QString Id; // ends the names of the parts in this paint
     QColor Main;
@@ -54,6 +21,7 @@ struct Paint {
 };
 
 struct BikeOrder {
+    QString Name; // of the bundle
     BodyStyle Style = BodyStyle::Naked;
     std::vector<Paint> Paints;
     std::vector<AccessoryShape> Shapes;
@@ -89,6 +57,7 @@ Viewpoint ViewOf(Technology aTechnology);
 // The .glb with the standard parts, both technology parts and the parts of every paint, shape and trim ordered.
 // Throws std::invalid_argument for a shape that the style does not offer.
 QByteArray BuildBikeBundle(const BikeOrder& aOrder);
+// The bundle "materials", which has no parts.
 QByteArray BuildMaterialBundle();
 
 } // namespace Orvex::Sample

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sample/bikes/BikeBuilder.h"
+#include "sample/bikes/BikeKinds.h"
 #include "sample/geometry/Mesh.h"
 
 namespace Orvex::Sample::Bikes {
@@ -48,6 +48,7 @@ struct Layout {
     float Scale; // brings the life-size bike within the showroom's bounds
     WheelLayout Front;
     WheelLayout Rear;
+    int Cylinders;
     Tread Tyres;
     Spokes Wheels;
     float Rake;

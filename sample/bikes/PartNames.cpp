@@ -1,5 +1,6 @@
 #include "sample/bikes/PartNames.h"
 
+#include "sample/bikes/BikeBuilder.h"
 #include "sample/bikes/Layout.h"
 
 #include <map>

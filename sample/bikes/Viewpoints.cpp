@@ -1,3 +1,4 @@
+#include "sample/bikes/BikeBuilder.h"
 #include "sample/bikes/Layout.h"
 
 namespace Orvex::Sample {

@@ -106,7 +106,8 @@ private:
 
     void AddFixedParts() {
         BakeAmbientLight(_Fixed, {&_Shade});
-        const Mesh chassis = _Fixed.Filtered([](MaterialId aFinish) { return !FollowsPaint(aFinish) && !FollowsTrim(aFinish); });
+        const Mesh chassis =
+            _Fixed.Filtered([](MaterialId aFinish) { return !FollowsPaint(aFinish) && !FollowsTrim(aFinish); });
         _Writer.AddPart(CHASSIS_PART, _Writer.Store(chassis), PaletteOf());
         const auto painted = _Writer.Store(_Fixed.Filtered(FollowsPaint));
         for (const Paint& paint : _Order.Paints)
@@ -137,7 +138,8 @@ private:
     void AddExhibit(Technology aTechnology) {
         const Exhibit exhibit = BuildExhibit(aTechnology, _Bike.Cylinders);
         const Vec3 centre = ViewOf(aTechnology).Target / (METRES_PER_MILLIMETRE * _Bike.Scale);
-        const glm::mat4 placement = glm::scale(glm::translate(glm::mat4(1), centre), Vec3(exhibit.Enlargement / _Bike.Scale));
+        const glm::mat4 placement =
+            glm::scale(glm::translate(glm::mat4(1), centre), Vec3(exhibit.Enlargement / _Bike.Scale));
         _Writer.AddAnimatedPart(TechnologyPart(aTechnology), exhibit.Pieces, placement, exhibit.Seconds, PaletteOf());
     }
 

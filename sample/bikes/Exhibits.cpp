@@ -27,7 +27,8 @@ Mesh Gear(float aRadius, float aZ) {
 }
 
 Mesh Piston() {
-    Mesh piston = Lathe({{0, -20}, {37, -22}, {38, 26}, {34, 30}, {22, 28}, {0, 27}}, ALLOY) + Rod({0, 0, -36}, {0, 0, 0}, 9, STEEL);
+    Mesh piston = Lathe({{0, -20}, {37, -22}, {38, 26}, {34, 30}, {22, 28}, {0, 27}}, ALLOY) +
+                  Rod({0, 0, -36}, {0, 0, 0}, 9, STEEL);
     for (const float z : {10.f, 16.f, 22.f})
         piston += Ring(36, 38.6f, z - 1, z + 1, ENGINE);
     return piston.Aimed({}, Y_AXIS) + Rod({0, 0, -39}, {0, 0, 39}, 9, BRASS);
@@ -39,15 +40,18 @@ Mesh ConnectingRod() {
 }
 
 Mesh CrankThrow() {
-    const Mesh web = Slab({{-22, THROW + 22}, {22, THROW + 22}, {26, 0}, {56, -22}, {30, -60}, {-30, -60}, {-56, -22}, {-26, 0}}, 12, 28, 3, STEEL, 22) +
-                     Rod({0, 0, 26}, {0, 0, BORE_SPACING / 2 + 2}, 19, CHROME);
+    const Mesh web =
+        Slab({{-22, THROW + 22}, {22, THROW + 22}, {26, 0}, {56, -22}, {30, -60}, {-30, -60}, {-56, -22}, {-26, 0}}, 12,
+             28, 3, STEEL, 22) +
+        Rod({0, 0, 26}, {0, 0, BORE_SPACING / 2 + 2}, 19, CHROME);
     return web.Paired() + Rod({0, THROW, -14}, {0, THROW, 14}, 17, CHROME);
 }
 
 // Two valves side by side, hanging from a camshaft at the origin.
 Mesh Valves() {
-    const Mesh valve = Lathe({{0, -124}, {14, -124}, {14, -121}, {4, -113}, {2.6f, -100}, {2.6f, -30}, {0, -30}}, CHROME) +
-                       Rod({0, 0, -34}, {0, 0, -15}, 13, ALLOY) + Coil({0, 0, -72}, {0, 0, -34}, 10, 2, 5, SIGNAL);
+    const Mesh valve =
+        Lathe({{0, -124}, {14, -124}, {14, -121}, {4, -113}, {2.6f, -100}, {2.6f, -30}, {0, -30}}, CHROME) +
+        Rod({0, 0, -34}, {0, 0, -15}, 13, ALLOY) + Coil({0, 0, -72}, {0, 0, -34}, 10, 2, 5, SIGNAL);
     return valve.Aimed({0, 0, 17}, Y_AXIS).Paired();
 }
 
@@ -82,9 +86,10 @@ std::vector<MovingPiece> WorkingEngine(int aCylinders) {
     }
     pieces.push_back({crankshaft, [](float aPhase) { return Pose{{0, CRANK_HEIGHT, 0}, Spin(-720 * aPhase)}; }});
     for (const int side : {0, 1}) {
-        pieces.push_back({camshafts[side] + Rod({0, 0, 15 - end}, {0, 0, end}, 10, CHROME) + Gear(39, end), [=](float aPhase) {
-                              return Pose{{side ? 44 : -44, CAM_HEIGHT, 0}, Spin(-360 * aPhase)};
-                          }});
+        pieces.push_back(
+            {camshafts[side] + Rod({0, 0, 15 - end}, {0, 0, end}, 10, CHROME) + Gear(39, end), [=](float aPhase) {
+                 return Pose{{side ? 44 : -44, CAM_HEIGHT, 0}, Spin(-360 * aPhase)};
+             }});
     }
     return pieces;
 }
@@ -93,16 +98,23 @@ std::vector<MovingPiece> WorkingEngine(int aCylinders) {
 std::vector<MovingPiece> ExplodedBrake() {
     constexpr float RADIUS = 160;
     const Mesh hub = Lathe({{14, -30}, {40, -30}, {32, 0}, {24, 26}, {14, 26}, {14, -30}}, ALLOY);
-    std::vector<MovingPiece> pieces{{BrakeDisc(RADIUS) + hub, [](float aPhase) { return Pose{{}, Spin(-360 * aPhase)}; }}};
-    const Mesh pad = Slab(Sector(RADIUS - 32, RADIUS, 16), 3, 7, 1, ENGINE, 6) + Slab(Sector(RADIUS - 34, RADIUS + 4, 17), 7, 10, 1, BRASS, 6);
+    std::vector<MovingPiece> pieces{{BrakeDisc(RADIUS) + hub, [](float aPhase) {
+                                         return Pose{{}, Spin(-360 * aPhase)};
+                                     }}};
+    const Mesh pad = Slab(Sector(RADIUS - 32, RADIUS, 16), 3, 7, 1, ENGINE, 6) +
+                     Slab(Sector(RADIUS - 34, RADIUS + 4, 17), 7, 10, 1, BRASS, 6);
     Mesh pistons;
     for (const float angle : {-9.f, 9.f})
         pistons += Rod({Polar(RADIUS - 13, angle), 10}, {Polar(RADIUS - 13, angle), 24}, 16, CHROME);
-    const std::array<std::pair<Mesh, float>, 3> layers{{{pad, 28}, {pistons, 58}, {CalliperHalf(RADIUS).Filtered([](MaterialId aFinish) { return aFinish == CALLIPER; }).MadeOf(SIGNAL), 100}}};
+    const std::array<std::pair<Mesh, float>, 3> layers{
+        {{pad, 28},
+         {pistons, 58},
+         {CalliperHalf(RADIUS).Filtered([](MaterialId aFinish) { return aFinish == CALLIPER; }).MadeOf(SIGNAL), 100}}};
     for (const auto& [shape, travel] : layers) {
         for (const float side : {-1.f, 1.f}) {
             pieces.push_back({shape.Turned(55).Scaled({1, 1, side}), [reach = side * travel](float aPhase) {
-                                  const float open = glm::smoothstep(0.f, 0.3f, aPhase) - glm::smoothstep(0.7f, 0.95f, aPhase);
+                                  const float open =
+                                      glm::smoothstep(0.f, 0.3f, aPhase) - glm::smoothstep(0.7f, 0.95f, aPhase);
                                   return Pose{{Polar(20 * open, 55), reach * open}};
                               }});
         }

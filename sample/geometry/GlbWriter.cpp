@@ -186,7 +186,8 @@ int GlbWriter::AddNode(const QString& aName, const StoredMesh& aMesh, const Pale
     for (const StoredPrimitive& stored : aMesh) {
         tinygltf::Primitive& primitive = mesh.primitives.emplace_back();
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
-        primitive.attributes = {{"POSITION", stored.Positions}, {"NORMAL", stored.Normals}, {"COLOR_0", stored.Colours}};
+        primitive.attributes = {
+            {"POSITION", stored.Positions}, {"NORMAL", stored.Normals}, {"COLOR_0", stored.Colours}};
         primitive.indices = stored.Indices;
         primitive.material = AddMaterial(aPalette(stored.Material));
     }

@@ -18,7 +18,8 @@ Mesh CrashBars(const Layout& aBike) {
     const Vec3 lower(190, -70, z - 30);
     const Vec3 rear(-10, 70, z - 45);
     return (Tube(Bent({{270, height + 30, 50}, upper, lower, {150, -130, 90}}, 70), 13, STEEL) +
-            Tube(Bent({glm::mix(upper, lower, 0.25f), rear + Vec3(40, 70, 15), rear - Vec3(30, -70, 130)}, 50), 12, STEEL) +
+            Tube(Bent({glm::mix(upper, lower, 0.25f), rear + Vec3(40, 70, 15), rear - Vec3(30, -70, 130)}, 50), 12,
+                 STEEL) +
             Rod(glm::mix(upper, lower, 0.38f), glm::mix(upper, lower, 0.7f), 19, PLASTIC))
         .Moved(aBike.Crankshaft())
         .Paired();
@@ -61,14 +62,16 @@ Mesh GripGuards(const Layout& aBike) {
                            {{78, -22, -50}, {100, -40, 10}, {88, -36, end - 46}, {20, -14, end - 4}}},
                           {PLASTIC, WHITE},
                           {1}};
-        guard = shell.Panel(PLASTIC, 4) + Tube(Bent({{0, 0, end - 2}, {98, 0, end - 34}, {108, 0, -40}, {0, -6, -90}}, 45), 6, ALLOY);
+        guard = shell.Panel(PLASTIC, 4) +
+                Tube(Bent({{0, 0, end - 2}, {98, 0, end - 34}, {108, 0, -40}, {0, -6, -90}}, 45), 6, ALLOY);
     }
     return guard.Aimed(aBike.Grip, aBike.GripEnd - aBike.Grip).Paired();
 }
 
 Mesh AuxiliaryLamps(const Layout& aBike) {
     const Vec3 lamp = aBike.FogMount + Vec3(75, 0, aBike.FogMount.z < 100 ? 120 : 68);
-    return (RoundLamp(lamp, 42, PLASTIC) + Rod(aBike.FogMount - Vec3(30, 0, 25), lamp - Vec3(30, 0, 20), 9, FRAME)).Paired();
+    return (RoundLamp(lamp, 42, PLASTIC) + Rod(aBike.FogMount - Vec3(30, 0, 25), lamp - Vec3(30, 0, 20), 9, FRAME))
+        .Paired();
 }
 
 Mesh NavigationUnit(const Layout& aBike) {
@@ -81,7 +84,8 @@ Mesh NavigationUnit(const Layout& aBike) {
     const bool isScooter = aBike.Style == BodyStyle::Scooter;
     const Vec3 foot = isScooter ? Vec3(325, 1070, -110) : aBike.ForkAt(aBike.ClampHeight - 5, -50);
     const Vec3 centre(foot.x - 10, std::max(aBike.Grip.y, aBike.ClampHeight) + (isScooter ? 115 : 75), foot.z - 35);
-    return unit.Aimed(centre, {-0.8f, 0.6f, 0.12f}) + Tube(Bent({foot, foot + Vec3(25, 40, 0), centre + Vec3(12, -10, 0)}, 20), 8, FRAME);
+    return unit.Aimed(centre, {-0.8f, 0.6f, 0.12f}) +
+           Tube(Bent({foot, foot + Vec3(25, 40, 0), centre + Vec3(12, -10, 0)}, 20), 8, FRAME);
 }
 
 } // namespace Orvex::Sample::Bikes

@@ -30,12 +30,13 @@ Mesh AlloyCase(Vec3 aSize) {
     Mesh side;
     for (const float end : {-1.f, 1.f}) {
         const float x = end * (aSize.x / 2 - 24);
-        side += Box({x, 25, aSize.z / 2 - 27}, {52, 54, 52}, 12, PLASTIC) + Box({x, aSize.y - 21, aSize.z / 2 - 27}, {52, 46, 52}, 12, PLASTIC) +
+        side += Box({x, 25, aSize.z / 2 - 27}, {52, 54, 52}, 12, PLASTIC) +
+                Box({x, aSize.y - 21, aSize.z / 2 - 27}, {52, 46, 52}, 12, PLASTIC) +
                 Box({0.5f * x, seam - 6, aSize.z / 2 - 6}, {32, 62, 12}, 4, PLASTIC) +
                 Box({0, seam / 2 + 32 * end, aSize.z / 2 - 8}, {aSize.x - 130, 16, 12}, 4, ALLOY);
     }
-    return layer(0, seam + 10, -10, 14, ALLOY) + layer(seam - 7, seam + 7, -4, 5, PLASTIC) + layer(seam, aSize.y, -10, 14, PAINT) +
-           side.Paired();
+    return layer(0, seam + 10, -10, 14, ALLOY) + layer(seam - 7, seam + 7, -4, 5, PLASTIC) +
+           layer(seam, aSize.y, -10, 14, PAINT) + side.Paired();
 }
 
 // A padded bag with a zip round its lid and two straps, standing on the origin.
@@ -45,10 +46,13 @@ Mesh SoftBag(const Outline& aSide, float aHalfWidth, float aLidHeight, MaterialI
     const auto band = [&](Vec2 aLow, Vec2 aHigh, MaterialId aBand, int aLayer) {
         return Decal(bag, {aLow, {aHigh.x, aLow.y}, aHigh, {aLow.x, aHigh.y}}, aBand, aLayer);
     };
-    Mesh trim = band({-500, aLidHeight}, {500, 500}, VINYL, 1) + band({-500, aLidHeight - 3}, {500, aLidHeight + 3}, SIGNAL, 3);
+    Mesh trim =
+        band({-500, aLidHeight}, {500, 500}, VINYL, 1) + band({-500, aLidHeight - 3}, {500, aLidHeight + 3}, SIGNAL, 3);
     for (const float x : {0.45f * bounds.Low.x, 0.45f * bounds.High.x}) {
-        trim += band({x - 12, -100}, {x + 12, 500}, PLASTIC, 5) + Box({x, aLidHeight - 26, aHalfWidth + 1}, {32, 26, 10}, 3, ALLOY) +
-                TopDecal(bag, {{x - 12, 0}, {x + 12, 0}, {x + 12, aHalfWidth - 25}, {x - 12, aHalfWidth - 25}}, PLASTIC, 5);
+        trim +=
+            band({x - 12, -100}, {x + 12, 500}, PLASTIC, 5) +
+            Box({x, aLidHeight - 26, aHalfWidth + 1}, {32, 26, 10}, 3, ALLOY) +
+            TopDecal(bag, {{x - 12, 0}, {x + 12, 0}, {x + 12, aHalfWidth - 25}, {x - 12, aHalfWidth - 25}}, PLASTIC, 5);
     }
     return bag + trim.Paired();
 }
@@ -57,8 +61,9 @@ Mesh SoftBag(const Outline& aSide, float aHalfWidth, float aLidHeight, MaterialI
 
 Mesh LuggageRack(const Layout& aBike) {
     const Vec3 top = aBike.Rack - Vec3(0, 9, 0);
-    Mesh rack = Tube(Bent(Symmetric({aBike.TailMount, top + Vec3(135, 0, 135), top + Vec3(-130, 0, 105)}), 45), 10, FRAME) +
-                Rod(aBike.TailMount + Vec3(-60, 25, -15), top + Vec3(-20, 0, 117), 8, FRAME).Paired();
+    Mesh rack =
+        Tube(Bent(Symmetric({aBike.TailMount, top + Vec3(135, 0, 135), top + Vec3(-130, 0, 105)}), 45), 10, FRAME) +
+        Rod(aBike.TailMount + Vec3(-60, 25, -15), top + Vec3(-20, 0, 117), 8, FRAME).Paired();
     for (const float x : {-85.f, -25.f, 35.f, 90.f})
         rack += Box(top + Vec3(x, 4, 0), {36, 9, 240 + 0.22f * x}, 3, ALLOY);
     return rack;
@@ -70,7 +75,9 @@ Mesh TopBox(const Layout& aBike) {
         return AlloyCase({350, 290, 440}).Moved(foot);
     return (Slab({{150, 0}, {-140, 0}, {-196, 175}, {178, 160}}, -222, 222, 42, PLASTIC, 55) +
             Slab({{176, 95}, {-200, 115}, {-165, 250}, {10, 292}, {160, 275}}, -232, 232, 58, PAINT, 75) +
-            Slab({{178, 132}, {-200, 148}, {-200, 162}, {178, 146}}, -234, 234, 6, FRAME).Scaled({0.86f, 1, 1}).Moved({-2, 10, 0}) +
+            Slab({{178, 132}, {-200, 148}, {-200, 162}, {178, 146}}, -234, 234, 6, FRAME)
+                .Scaled({0.86f, 1, 1})
+                .Moved({-2, 10, 0}) +
             Box({-178, 112, 0}, {22, 26, 270}, 8, TAIL_LAMP) + Box({-190, 168, 0}, {16, 44, 70}, 6, ALLOY))
         .Moved(foot);
 }
@@ -85,8 +92,10 @@ Mesh PannierFrames(const Layout& aBike) {
     const Vec3 foot = AtDepth(PannierFoot(aBike), PANNIER_INNER_Z - 9);
     const auto at = [&](float aX, float aY) { return foot + Vec3(aX, aY, 0); };
     return (Tube(Bent({at(0, 260), at(165, 260), at(125, 50), at(-135, 50), at(-150, 260), at(0, 260)}, 40), 9, FRAME) +
-            Rod(at(90, 260), aBike.TailMount + Vec3(60, -15, -20), 8, FRAME) + Rod(at(-70, 260), aBike.TailMount + Vec3(-70, 25, -30), 8, FRAME) +
-            Rod(at(135, 90), aBike.Silencer.Hanger, 8, FRAME) + Bolt(at(90, 260) + 8.f * Z_AXIS, 9) + Bolt(at(-70, 260) + 8.f * Z_AXIS, 9))
+            Rod(at(90, 260), aBike.TailMount + Vec3(60, -15, -20), 8, FRAME) +
+            Rod(at(-70, 260), aBike.TailMount + Vec3(-70, 25, -30), 8, FRAME) +
+            Rod(at(135, 90), aBike.Silencer.Hanger, 8, FRAME) + Bolt(at(90, 260) + 8.f * Z_AXIS, 9) +
+            Bolt(at(-70, 260) + 8.f * Z_AXIS, 9))
         .Paired();
 }
 
@@ -94,7 +103,9 @@ Mesh HardPanniers(const Layout& aBike) {
     const float outer = aBike.HalfWidth();
     const Vec3 foot = PannierFoot(aBike);
     if (CarriesAlloyCases(aBike))
-        return AlloyCase({450, 330, outer - PANNIER_INNER_Z}).Moved(AtDepth(foot, (outer + PANNIER_INNER_Z) / 2)).Paired();
+        return AlloyCase({450, 330, outer - PANNIER_INNER_Z})
+            .Moved(AtDepth(foot, (outer + PANNIER_INNER_Z) / 2))
+            .Paired();
     const Outline side{{150, 0}, {-170, 15}, {-280, 190}, {-245, 335}, {120, 340}, {250, 250}};
     const Mesh lid = Slab(side, PANNIER_INNER_Z + 10, outer - 2, 62, PAINT, 85);
     return (Slab(side, PANNIER_INNER_Z, PANNIER_INNER_Z + 80, 14, PLASTIC, 80) + lid +
@@ -114,7 +125,8 @@ Mesh FabricPanniers(const Layout& aBike) {
 }
 
 Mesh BagOnTank(const Layout& aBike) {
-    return SoftBag({{125, -34}, {-165, -52}, {-150, 100}, {20, 125}, {115, 80}}, 105, 52, FABRIC).Moved(aBike.TankTop - Vec3(15, 0, 0));
+    return SoftBag({{125, -34}, {-165, -52}, {-150, 100}, {20, 125}, {115, 80}}, 105, 52, FABRIC)
+        .Moved(aBike.TankTop - Vec3(15, 0, 0));
 }
 
 Mesh BagOnPillion(const Layout& aBike) {

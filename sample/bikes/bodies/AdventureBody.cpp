@@ -36,7 +36,8 @@ Mesh Front() {
                          {{540, 880, 0}, {520, 880, 140}, {400, 960, 205}}},
                         {PLASTIC},
                         {1}};
-    return (face.Panel(PLASTIC) + beak.Panel(PLASTIC) + cockpit.Panel(PLASTIC) + LampUnit(face, 2, 0.16f, 2.35f, {0.7f, 1.45f}, 24) +
+    return (face.Panel(PLASTIC) + beak.Panel(PLASTIC) + cockpit.Panel(PLASTIC) +
+            LampUnit(face, 2, 0.16f, 2.35f, {0.7f, 1.45f}, 24) +
             TopDecal(beak.Sheet(), {{1035, -1}, {1035, 12}, {820, 42}, {820, -1}}, ACCENT))
                .Paired() +
            Indicators({600, 1005, 180});
@@ -53,31 +54,35 @@ Mesh Shrouds() {
     Mesh side = shroud.Panel(PLASTIC, 20);
     for (int slot = 0; slot < 3; ++slot) {
         const Vec2 corner(500 - 20 * slot, 760 - 38 * slot);
-        side += Decal(skin, {corner, corner + Vec2(15 * slot - 140, -4), corner + Vec2(15 * slot - 130, -22), corner + Vec2(-10, -18)}, CAVITY);
+        side += Decal(
+            skin,
+            {corner, corner + Vec2(15 * slot - 140, -4), corner + Vec2(15 * slot - 130, -22), corner + Vec2(-10, -18)},
+            CAVITY);
     }
     return (side + Roundel(skin, {470, 968}, 28)).Paired() + NameOnBothSides(skin, {410, 852}, 42, 1, PAINT);
 }
 
 Mesh Tank(const Layout& aBike) {
-    const Patch tank{{{{370, 990, 0}, {305, 1068, 0}, {160, 1085, 0}, {30, 1050, 0}, {-48, 972, 0}, {-105, 870, 0}},
-                      {{370, 988, 50}, {300, 1061, 85}, {160, 1075, 100}, {35, 1040, 85}, {-40, 964, 60}, {-100, 868, 50}},
-                      {{380, 960, 100}, {305, 1010, 180}, {165, 1015, 196}, {45, 985, 160}, {-30, 926, 112}, {-96, 858, 90}},
-                      {{390, 915, 110}, {310, 915, 200}, {165, 905, 198}, {45, 885, 152}, {-35, 860, 124}, {-105, 825, 112}},
-                      {{390, 840, 100}, {310, 830, 150}, {165, 805, 142}, {45, 770, 136}, {-45, 735, 130}, {-150, 700, 120}}},
-                     {PLASTIC, PAINT, PAINT, PLASTIC},
-                     {1, 2, 3}};
+    const Patch tank{
+        {{{370, 990, 0}, {305, 1068, 0}, {160, 1085, 0}, {30, 1050, 0}, {-48, 972, 0}, {-105, 870, 0}},
+         {{370, 988, 50}, {300, 1061, 85}, {160, 1075, 100}, {35, 1040, 85}, {-40, 964, 60}, {-100, 868, 50}},
+         {{380, 960, 100}, {305, 1010, 180}, {165, 1015, 196}, {45, 985, 160}, {-30, 926, 112}, {-96, 858, 90}},
+         {{390, 915, 110}, {310, 915, 200}, {165, 905, 198}, {45, 885, 152}, {-35, 860, 124}, {-105, 825, 112}},
+         {{390, 840, 100}, {310, 830, 150}, {165, 805, 142}, {45, 770, 136}, {-45, 735, 130}, {-150, 700, 120}}},
+        {PLASTIC, PAINT, PAINT, PLASTIC},
+        {1, 2, 3}};
     return tank.Sheet().Paired() + FillerCap(aBike.TankTop);
 }
 
 Mesh Tail() {
-    const Patch tail = Patch{{{{-100, 810, 0}, {-300, 808, 0}, {-500, 870, 0}, {-700, 920, 0}, {-860, 950, 0}, {-1010, 962, 0}},
-                              {{-100, 822, 106}, {-300, 812, 152}, {-500, 878, 142}, {-700, 922, 128}, {-860, 946, 98}, {-1002, 958, 55}},
-                              {{-100, 790, 124}, {-300, 778, 164}, {-500, 830, 168}, {-700, 884, 150}, {-860, 918, 116}, {-992, 936, 68}},
-                              {{-100, 715, 122}, {-290, 705, 130}, {-490, 765, 135}, {-700, 842, 118}, {-850, 882, 90}, {-975, 905, 55}},
-                              {{-100, 700, 0}, {-290, 700, 0}, {-490, 745, 0}, {-700, 815, 0}, {-850, 860, 0}, {-970, 895, 0}}},
-                             {PLASTIC, PAINT, ACCENT, PLASTIC},
-                             {1, 2, 3}}
-                           .Capped();
+    const Patch tail = Patch{
+        {{{-100, 810, 0}, {-300, 808, 0}, {-500, 870, 0}, {-700, 920, 0}, {-860, 950, 0}, {-1010, 962, 0}},
+         {{-100, 822, 106}, {-300, 812, 152}, {-500, 878, 142}, {-700, 922, 128}, {-860, 946, 98}, {-1002, 958, 55}},
+         {{-100, 790, 124}, {-300, 778, 164}, {-500, 830, 168}, {-700, 884, 150}, {-860, 918, 116}, {-992, 936, 68}},
+         {{-100, 715, 122}, {-290, 705, 130}, {-490, 765, 135}, {-700, 842, 118}, {-850, 882, 90}, {-975, 905, 55}},
+         {{-100, 700, 0}, {-290, 700, 0}, {-490, 745, 0}, {-700, 815, 0}, {-850, 860, 0}, {-970, 895, 0}}},
+        {PLASTIC, PAINT, ACCENT, PLASTIC},
+        {1, 2, 3}}.Capped();
     const Mesh skin = tail.Sheet();
     return (skin + Decal(skin, {{-90, 850}, {-240, 850}, {-340, 690}, {-90, 690}}, PLASTIC) +
             Tube(tail.Trace({{4.5f, 2.5f}, {5, 2.4f}, {6, 2.4f}}), 11, TAIL_LAMP) +
@@ -89,9 +94,9 @@ Mesh Tail() {
 } // namespace
 
 Mesh AdventureBody(const Layout& aBike) {
-    return Front() + Shrouds() + Tank(aBike) + Tail() + FrontMudguard(aBike, PLASTIC) + Fork(aBike) + InlineEngine(aBike) +
-           TrellisFrame(aBike, FRAME) + MonoshockRear(aBike, ALLOY) + Handlebar(aBike, ALLOY) + Display(aBike.Dash, 160) +
-           Mirrors(MirrorFoot(aBike), {395, 1305, 312}, PLASTIC);
+    return Front() + Shrouds() + Tank(aBike) + Tail() + FrontMudguard(aBike, PLASTIC) + Fork(aBike) +
+           InlineEngine(aBike) + TrellisFrame(aBike, FRAME) + MonoshockRear(aBike, ALLOY) + Handlebar(aBike, ALLOY) +
+           Display(aBike.Dash, 160) + Mirrors(MirrorFoot(aBike), {395, 1305, 312}, PLASTIC);
 }
 
 } // namespace Orvex::Sample::Bikes

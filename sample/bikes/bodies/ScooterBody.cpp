@@ -37,8 +37,10 @@ Mesh Apron() {
                            {{360, 310, 0}, {368, 310, 90}, {390, 310, 150}},
                            {{385, 190, 0}, {388, 192, 70}, {398, 195, 118}}},
                           {PLASTIC}};
-    return (apron.Panel(PLASTIC) + skirt.Panel(PLASTIC) + wheelArch.Panel(PLASTIC) + LampUnit(apron, 4, 0.3f, 2.3f, {0.8f, 1.3f}, 19) +
-            TopDecal(apron.Sheet(), {{745, -1}, {730, 26}, {440, 72}, {440, -1}}, GLOSS) + Roundel(apron.Sheet(), {420, 660}, 24))
+    return (apron.Panel(PLASTIC) + skirt.Panel(PLASTIC) + wheelArch.Panel(PLASTIC) +
+            LampUnit(apron, 4, 0.3f, 2.3f, {0.8f, 1.3f}, 19) +
+            TopDecal(apron.Sheet(), {{745, -1}, {730, 26}, {440, 72}, {440, -1}}, GLOSS) +
+            Roundel(apron.Sheet(), {420, 660}, 24))
         .Paired();
 }
 
@@ -65,10 +67,34 @@ Mesh Footwell() {
 }
 
 Mesh RearBody() {
-    const Patch body{{{{5, 730, 0}, {-28, 730, 88}, {-130, 728, 145}, {-400, 745, 180}, {-680, 800, 152}, {-880, 838, 80}, {-930, 842, 0}},
-                      {{22, 630, 0}, {-12, 630, 108}, {-130, 640, 182}, {-400, 672, 226}, {-690, 742, 204}, {-905, 798, 100}, {-962, 806, 0}},
-                      {{5, 520, 0}, {-28, 520, 112}, {-140, 520, 188}, {-400, 555, 222}, {-680, 650, 190}, {-885, 742, 92}, {-930, 752, 0}},
-                      {{-25, 340, 0}, {-52, 340, 110}, {-150, 345, 185}, {-345, 395, 200}, {-600, 570, 160}, {-830, 690, 75}, {-860, 700, 0}}},
+    const Patch body{{{{5, 730, 0},
+                       {-28, 730, 88},
+                       {-130, 728, 145},
+                       {-400, 745, 180},
+                       {-680, 800, 152},
+                       {-880, 838, 80},
+                       {-930, 842, 0}},
+                      {{22, 630, 0},
+                       {-12, 630, 108},
+                       {-130, 640, 182},
+                       {-400, 672, 226},
+                       {-690, 742, 204},
+                       {-905, 798, 100},
+                       {-962, 806, 0}},
+                      {{5, 520, 0},
+                       {-28, 520, 112},
+                       {-140, 520, 188},
+                       {-400, 555, 222},
+                       {-680, 650, 190},
+                       {-885, 742, 92},
+                       {-930, 752, 0}},
+                      {{-25, 340, 0},
+                       {-52, 340, 110},
+                       {-150, 345, 185},
+                       {-345, 395, 200},
+                       {-600, 570, 160},
+                       {-830, 690, 75},
+                       {-860, 700, 0}}},
                      {PAINT, PAINT, PLASTIC},
                      {1, 2}};
     const Mesh skin = body.Sheet();
@@ -91,12 +117,15 @@ Mesh Headset(const Layout& aBike) {
                        {{300, 1096, 0}, {298, 1092, 90}, {292, 1072, 160}, {296, 1058, 186}}},
                       {PAINT, PAINT, ACCENT, PLASTIC},
                       {2}};
-    return (cover.Sheet() + Rod({312, 1046, 150}, aBike.Grip, 13, PLASTIC) + Tube(cover.Trace({{0.5f, 2.1f}, {1.7f, 2.1f}}), 5, AMBER)).Paired() +
+    return (cover.Sheet() + Rod({312, 1046, 150}, aBike.Grip, 13, PLASTIC) +
+            Tube(cover.Trace({{0.5f, 2.1f}, {1.7f, 2.1f}}), 5, AMBER))
+               .Paired() +
            Rod({375, 900, 0}, {345, 1000, 0}, 48, PLASTIC) + Display(aBike.Dash, 125);
 }
 
 Mesh ForkLegs(const Layout& aBike) {
-    return (Rod(aBike.ForkAt(245, 100), aBike.ForkAt(450, 100), 23, FORK) + Rod(aBike.ForkAt(440, 100), aBike.ForkAt(620, 100), 16, CHROME) +
+    return (Rod(aBike.ForkAt(245, 100), aBike.ForkAt(450, 100), 23, FORK) +
+            Rod(aBike.ForkAt(440, 100), aBike.ForkAt(620, 100), 16, CHROME) +
             Slab({{0, -10}, {-100, -50}, {-110, 30}, {-30, 60}}, 86, 102, 4, FORK, 12).Moved(aBike.Front.Axle()) +
             Bolt(AtDepth(aBike.Front.Axle(), 122), 11))
         .Paired();
@@ -107,7 +136,8 @@ Mesh ForkLegs(const Layout& aBike) {
 Mesh ScooterBody(const Layout& aBike) {
     return Apron() + Footwell() + RearBody() + Headset(aBike) + ForkLegs(aBike) + FrontMudguard(aBike, PAINT) +
            ScooterDrive(aBike) + Mudguard(aBike.Rear, 40, 150, 22, PLASTIC) +
-           ShockAbsorber({-620, 660, 112}, {-700, 320, 112}, 25).Paired() + Mirrors(MirrorFoot(aBike), {330, 1190, 290}, PAINT);
+           ShockAbsorber({-620, 660, 112}, {-700, 320, 112}, 25).Paired() +
+           Mirrors(MirrorFoot(aBike), {330, 1190, 290}, PAINT);
 }
 
 } // namespace Orvex::Sample::Bikes

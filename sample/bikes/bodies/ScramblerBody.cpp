@@ -16,13 +16,14 @@ namespace Orvex::Sample::Bikes {
 namespace {
 
 Mesh Tank(const Layout& aBike) {
-    const Patch tank{{{{378, 870, 0}, {335, 952, 0}, {180, 986, 0}, {20, 966, 0}, {-100, 912, 0}, {-150, 820, 0}},
-                      {{378, 866, 30}, {332, 942, 75}, {180, 970, 95}, {20, 953, 82}, {-98, 904, 55}, {-148, 818, 40}},
-                      {{380, 845, 48}, {335, 888, 130}, {180, 900, 168}, {20, 888, 146}, {-95, 860, 98}, {-146, 808, 65}},
-                      {{378, 815, 48}, {330, 815, 130}, {180, 808, 168}, {20, 800, 148}, {-92, 795, 105}, {-144, 785, 68}},
-                      {{370, 795, 36}, {320, 780, 100}, {180, 770, 130}, {20, 765, 120}, {-90, 765, 90}, {-140, 770, 55}},
-                      {{370, 795, 0}, {320, 780, 0}, {180, 770, 0}, {20, 765, 0}, {-90, 765, 0}, {-140, 770, 0}}},
-                     {PAINT}};
+    const Patch tank{
+        {{{378, 870, 0}, {335, 952, 0}, {180, 986, 0}, {20, 966, 0}, {-100, 912, 0}, {-150, 820, 0}},
+         {{378, 866, 30}, {332, 942, 75}, {180, 970, 95}, {20, 953, 82}, {-98, 904, 55}, {-148, 818, 40}},
+         {{380, 845, 48}, {335, 888, 130}, {180, 900, 168}, {20, 888, 146}, {-95, 860, 98}, {-146, 808, 65}},
+         {{378, 815, 48}, {330, 815, 130}, {180, 808, 168}, {20, 800, 148}, {-92, 795, 105}, {-144, 785, 68}},
+         {{370, 795, 36}, {320, 780, 100}, {180, 770, 130}, {20, 765, 120}, {-90, 765, 90}, {-140, 770, 55}},
+         {{370, 795, 0}, {320, 780, 0}, {180, 770, 0}, {20, 765, 0}, {-90, 765, 0}, {-140, 770, 0}}},
+        {PAINT}};
     const Mesh skin = tank.Sheet();
     const auto oval = [&](Vec2 aCentre, Vec2 aRadii, MaterialId aFinish, int aLayer) {
         Outline outline = Arc(1, 0, 350, 35);
@@ -47,7 +48,8 @@ Mesh SidePanels() {
 
 Mesh Lights(const Layout& aBike) {
     const Vec3 lamp = aBike.Headlamp;
-    const Mesh ear = Beam({{aBike.ForkAt(lamp.y, 104), 30, 5}, {lamp + Vec3(-42, 0, 92), 13, 4}}, GLOSS) + Bolt(lamp + Vec3(-50, 0, 97), 8);
+    const Mesh ear = Beam({{aBike.ForkAt(lamp.y, 104), 30, 5}, {lamp + Vec3(-42, 0, 92), 13, 4}}, GLOSS) +
+                     Bolt(lamp + Vec3(-50, 0, 97), 8);
     return RoundLamp(lamp, 94, GLOSS) + ear.Paired() + Indicators(aBike.ForkAt(815, 115)) +
            Rod({-915, 762, 0}, {-975, 768, 0}, 31, CHROME) + Rod({-970, 767, 0}, {-986, 769, 0}, 27, TAIL_LAMP) +
            PlateHanger({-880, 745, 0}, {-1050, 655, 0});
@@ -59,8 +61,8 @@ Mesh ScramblerBody(const Layout& aBike) {
     const Mesh stay = Rod(aBike.ForkAt(560, 100), aBike.ForkAt(668, 58), 6, FRAME);
     return Tank(aBike) + SidePanels() + Lights(aBike) + Mudguard(aBike.Front, 58, 165, 28, PAINT) + stay.Paired() +
            Mudguard(aBike.Rear, 28, 128, 92, PAINT) + Fork(aBike) + FinnedTwin(aBike) + CradleFrame(aBike) +
-           SwingArm(aBike, FRAME) + ShockAbsorber({-590, 745, 148}, {-690, 365, 148}, 27).Paired() + Handlebar(aBike, CHROME) +
-           Dials(aBike.Dash) + RoundMirrors(MirrorFoot(aBike), {385, 1235, 300});
+           SwingArm(aBike, FRAME) + ShockAbsorber({-590, 745, 148}, {-690, 365, 148}, 27).Paired() +
+           Handlebar(aBike, CHROME) + Dials(aBike.Dash) + RoundMirrors(MirrorFoot(aBike), {385, 1235, 300});
 }
 
 } // namespace Orvex::Sample::Bikes

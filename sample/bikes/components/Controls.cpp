@@ -27,12 +27,14 @@ Mesh Writing(std::string_view aText, float aHeight, Vec3 aCentre, MaterialId aFi
 Mesh HandControls(const Layout& aBike) {
     const float length = glm::distance(aBike.Grip, aBike.GripEnd);
     // Along z from the grip's inner end, with x ahead.
-    Mesh side = Lathe({{0, 0}, {24, 0}, {24, 5}, {16, 8}, {17.5f, length / 2}, {16, length - 20}, {0, length - 20}}, TYRE) +
-                Rod({0, 0, length - 19}, {0, 0, length}, 16, ALLOY) + Box({0, 0, -20}, {50, 50, 36}, 11, PLASTIC) +
-                Box({-22, 12, -20}, {12, 14, 16}, 3, SIGNAL) + Box({-23, -9, -20}, {10, 11, 20}, 3, FABRIC) +
-                Box({18, 2, -54}, {72, 28, 22}, 6, FRAME) + Box({40, 24, -70}, {40, 32, 52}, 6, PLASTIC) +
-                Beam({{{48, 0, -56}, 10, 5}, {{76, -4, -10}, 7, 5}, {{70, -10, 50}, 5, 6}, {{76, -13, length - 28}, 4, 5}}, ALLOY, Y_AXIS) +
-                Rod({75, -13, length - 32}, {77, -13, length - 20}, 7, ALLOY);
+    Mesh side =
+        Lathe({{0, 0}, {24, 0}, {24, 5}, {16, 8}, {17.5f, length / 2}, {16, length - 20}, {0, length - 20}}, TYRE) +
+        Rod({0, 0, length - 19}, {0, 0, length}, 16, ALLOY) + Box({0, 0, -20}, {50, 50, 36}, 11, PLASTIC) +
+        Box({-22, 12, -20}, {12, 14, 16}, 3, SIGNAL) + Box({-23, -9, -20}, {10, 11, 20}, 3, FABRIC) +
+        Box({18, 2, -54}, {72, 28, 22}, 6, FRAME) + Box({40, 24, -70}, {40, 32, 52}, 6, PLASTIC) +
+        Beam({{{48, 0, -56}, 10, 5}, {{76, -4, -10}, 7, 5}, {{70, -10, 50}, 5, 6}, {{76, -13, length - 28}, 4, 5}},
+             ALLOY, Y_AXIS) +
+        Rod({75, -13, length - 32}, {77, -13, length - 20}, 7, ALLOY);
     const Vec3 hose = OnBar(aBike, -70) + Vec3(45, 0, 0);
     const Vec3 head = aBike.ForkAt(aBike.ClampHeight - 90, 45) + Vec3(20, 0, 0);
     side = side.Aimed(aBike.Grip, aBike.GripEnd - aBike.Grip);
@@ -85,7 +87,10 @@ Mesh Display(Vec3 aCentre, float aWidth) {
                 Block({-10, -21, 0.5f}, {66, 2.5f, 1}, READOUT) + Box({0, -4, -44}, {34, 26, 70}, 6, PLASTIC);
     for (int bar = 0; bar < 16; ++bar) {
         const float height = 5 + 0.55f * bar;
-        face += Block({-42 + 5.6f * bar, 9 + height / 2, 0.5f}, {3.8f, height, 1}, bar < 4 ? LED : bar < 13 ? READOUT : TAIL_LAMP);
+        face += Block({-42 + 5.6f * bar, 9 + height / 2, 0.5f}, {3.8f, height, 1},
+                      bar < 4    ? LED
+                      : bar < 13 ? READOUT
+                                 : TAIL_LAMP);
     }
     return face.Scaled({aWidth / 100, aWidth / 100, 1}).Aimed(aCentre, TOWARDS_RIDER);
 }

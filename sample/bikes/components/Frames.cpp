@@ -21,7 +21,8 @@ Mesh Footrest(Vec3 aRoot) {
 }
 
 Mesh RiderFootrests(const Layout& aBike) {
-    const Mesh side = Slab({{-15, 20}, {-70, 30}, {-175, 55}, {-185, 25}, {-115, -70}, {-85, -72}, {-15, -50}}, 166, 175, 3, ALLOY, 12) +
+    const Mesh side = Slab({{-15, 20}, {-70, 30}, {-175, 55}, {-185, 25}, {-115, -70}, {-85, -72}, {-15, -50}}, 166,
+                           175, 3, ALLOY, 12) +
                       Slab({{-100, 12}, {-158, 32}, {-112, -30}}, 170, 176, 1, CAVITY, 6) + Bolt({-32, 5, 175}) +
                       Bolt({-32, -36, 175}) + Footrest({-98, -54, 172}) +
                       Beam({{{-98, -56, 184}, 10, 4}, {{-20, -84, 192}, 7, 4}, {{45, -86, 200}, 6, 4}}, ALLOY) +
@@ -31,8 +32,10 @@ Mesh RiderFootrests(const Layout& aBike) {
 }
 
 Mesh PivotPlate(const Layout& aBike, MaterialId aFinish) {
-    return (Slab({{-40, 170}, {55, 185}, {50, 90}, {36, -20}, {48, -130}, {0, -150}, {-48, -70}, {-58, 60}}, 126, 166, 12, aFinish, 30) +
-            Rod({0, 0, 160}, {0, 0, 170}, 24, ALLOY) + Bolt({0, 0, 170}, 13) + Bolt({18, -112, 166}, 9) + Bolt({8, 140, 166}, 9))
+    return (Slab({{-40, 170}, {55, 185}, {50, 90}, {36, -20}, {48, -130}, {0, -150}, {-48, -70}, {-58, 60}}, 126, 166,
+                 12, aFinish, 30) +
+            Rod({0, 0, 160}, {0, 0, 170}, 24, ALLOY) + Bolt({0, 0, 170}, 13) + Bolt({18, -112, 166}, 9) +
+            Bolt({8, 140, 166}, 9))
         .Moved(aBike.Pivot);
 }
 
@@ -40,9 +43,12 @@ Mesh PivotPlate(const Layout& aBike, MaterialId aFinish) {
 
 Mesh TwinSparFrame(const Layout& aBike, MaterialId aFinish) {
     const Vec3 pivot = aBike.Pivot;
-    const Mesh spar = Beam({{SteeringHead(aBike, 105), 70, 18}, {pivot + Vec3(400, 295, 135), 58, 22},
-                            {pivot + Vec3(170, 232, 150), 52, 22}, {pivot + Vec3(20, 140, 148), 48, 21},
-                            {pivot + Vec3(0, 60, 146), 40, 19}}, aFinish);
+    const Mesh spar = Beam({{SteeringHead(aBike, 105), 70, 18},
+                            {pivot + Vec3(400, 295, 135), 58, 22},
+                            {pivot + Vec3(170, 232, 150), 52, 22},
+                            {pivot + Vec3(20, 140, 148), 48, 21},
+                            {pivot + Vec3(0, 60, 146), 40, 19}},
+                           aFinish);
     return (spar + PivotPlate(aBike, aFinish)).Paired() + RiderFootrests(aBike);
 }
 
@@ -61,10 +67,13 @@ Mesh TrellisFrame(const Layout& aBike, MaterialId aFinish) {
 
 Mesh CradleFrame(const Layout& aBike) {
     const Vec3 head = SteeringHead(aBike, 150);
-    const Mesh side = Tube(Bent({head, {335, 560, 70}, {250, 175, 105}, {-175, 185, 125}, {-205, 470, 140}, {-170, 760, 100}}, 90), 15, GLOSS) +
-                      Tube(Bent({{-200, 440, 140}, {-400, 560, 130}, {-620, 755, 118}}, 60), 13, GLOSS) + PivotPlate(aBike, FRAME) +
-                      Tube({{-200, 440, 150}, {-400, 500, 150}, {-525, 500, 150}}, 10, GLOSS) + Footrest({-470, 500, 150});
-    const Mesh loop = Tube(Bent(Symmetric({{330, 800, 20}, {-150, 755, 105}, {-500, 755, 122}, {-890, 765, 112}}), 100), 14, GLOSS);
+    const Mesh side =
+        Tube(Bent({head, {335, 560, 70}, {250, 175, 105}, {-175, 185, 125}, {-205, 470, 140}, {-170, 760, 100}}, 90),
+             15, GLOSS) +
+        Tube(Bent({{-200, 440, 140}, {-400, 560, 130}, {-620, 755, 118}}, 60), 13, GLOSS) + PivotPlate(aBike, FRAME) +
+        Tube({{-200, 440, 150}, {-400, 500, 150}, {-525, 500, 150}}, 10, GLOSS) + Footrest({-470, 500, 150});
+    const Mesh loop =
+        Tube(Bent(Symmetric({{330, 800, 20}, {-150, 755, 105}, {-500, 755, 122}, {-890, 765, 112}}), 100), 14, GLOSS);
     return side.Paired() + loop + RiderFootrests(aBike);
 }
 
@@ -73,9 +82,12 @@ Mesh MonoshockRear(const Layout& aBike, MaterialId aArmFinish) {
     const Vec3 tail = aBike.TailMount;
     const Vec3 strut = pivot + Vec3(-25, 120, 132);
     const Vec3 peg = aBike.Silencer.Hanger;
-    const Mesh side = Beam({{strut, 20, 11}, {tail - Vec3(0, 0, 14), 13, 9}}, FRAME) +
-                      Tube(Bent({glm::mix(strut, tail, 0.35f), peg - Vec3(25, 12, 0), glm::mix(strut, tail, 0.75f) - Vec3(0, 0, 8)}, 22), 9, ALLOY) +
-                      Rod(peg + Vec3(-12, 0, 14), peg + Vec3(-70, 55, 20), 11, ALLOY);
+    const Mesh side =
+        Beam({{strut, 20, 11}, {tail - Vec3(0, 0, 14), 13, 9}}, FRAME) +
+        Tube(Bent({glm::mix(strut, tail, 0.35f), peg - Vec3(25, 12, 0), glm::mix(strut, tail, 0.75f) - Vec3(0, 0, 8)},
+                  22),
+             9, ALLOY) +
+        Rod(peg + Vec3(-12, 0, 14), peg + Vec3(-70, 55, 20), 11, ALLOY);
     return side.Paired() + SwingArm(aBike, aArmFinish) +
            ShockAbsorber(pivot + Vec3(-65, 270, 0), pivot + Vec3(-135, -30, 0), 42) +
            Rod(pivot + Vec3(-60, 205, 70), pivot + Vec3(-165, 235, 70), 25, FORK) +

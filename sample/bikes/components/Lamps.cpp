@@ -14,10 +14,13 @@ Mesh Projector(Vec3 aCentre, float aRadius) {
         .Aimed(aCentre, X_AXIS);
 }
 
-Mesh LampUnit(const Patch& aCowl, int aBand, float aFrom, float aTo, const std::vector<float>& aProjectors, float aRadius) {
+Mesh LampUnit(const Patch& aCowl, int aBand, float aFrom, float aTo, const std::vector<float>& aProjectors,
+              float aRadius) {
     const float top = aBand + 0.14f;
     const float bottom = aBand + 0.9f;
-    Mesh unit = Tube(aCowl.Trace({{aFrom, top}, {aFrom, bottom}, {glm::mix(aFrom, aTo, 0.6f), bottom}, {aTo, aBand + 0.6f}}), 4, LED);
+    Mesh unit =
+        Tube(aCowl.Trace({{aFrom, top}, {aFrom, bottom}, {glm::mix(aFrom, aTo, 0.6f), bottom}, {aTo, aBand + 0.6f}}), 4,
+             LED);
     for (const float place : aProjectors)
         unit += Projector(aCowl.At({place, aBand + 0.44f}) + Vec3(0.45f * aRadius, 0, -0.3f * aRadius), aRadius);
     return unit;
@@ -34,7 +37,8 @@ Mesh RoundLamp(Vec3 aCentre, float aRadius, MaterialId aBowlFinish) {
 }
 
 Mesh Indicators(Vec3 aRoot) {
-    return (Rod({}, {0, 0, 45}, 6, PLASTIC) + Beam({{{0, 0, 36}, 8, 8}, {{0, 0, 62}, 13, 10}, {{0, 3, 104}, 6, 6}}, PLASTIC, X_AXIS) +
+    return (Rod({}, {0, 0, 45}, 6, PLASTIC) +
+            Beam({{{0, 0, 36}, 8, 8}, {{0, 0, 62}, 13, 10}, {{0, 3, 104}, 6, 6}}, PLASTIC, X_AXIS) +
             Beam({{{0, 0, 54}, 6, 12}, {{0, 3, 100}, 3.5f, 9}}, AMBER, X_AXIS))
         .Moved(aRoot)
         .Paired();
@@ -46,7 +50,8 @@ Mesh PlateHanger(Vec3 aRoot, Vec3 aPlate) {
     for (const Outline& stroke : Strokes("ORVEX", 21))
         plate += Face(stroke, GLOSS).Moved({0, -62, 3});
     return Beam({{aRoot, 18, 48}, {glm::mix(aRoot, aPlate, 0.6f) + Vec3(0, 8, 0), 12, 30}, {aPlate, 11, 36}}, PLASTIC) +
-           plate.Aimed(aPlate - Vec3(6, 0, 0), {-1, 0.42f, 0}) + Indicators(AtDepth(glm::mix(aRoot, aPlate, 0.85f), 25));
+           plate.Aimed(aPlate - Vec3(6, 0, 0), {-1, 0.42f, 0}) +
+           Indicators(AtDepth(glm::mix(aRoot, aPlate, 0.85f), 25));
 }
 
 } // namespace Orvex::Sample::Bikes

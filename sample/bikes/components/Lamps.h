@@ -9,7 +9,8 @@ namespace Orvex::Sample::Bikes {
 Mesh Projector(Vec3 aCentre, float aRadius);
 // Fits out the recessed band aBand of a front cowl: a running light along its edges from knot aFrom to knot aTo,
 // and a projector at each of aProjectors.
-Mesh LampUnit(const Patch& aCowl, int aBand, float aFrom, float aTo, const std::vector<float>& aProjectors, float aRadius);
+Mesh LampUnit(const Patch& aCowl, int aBand, float aFrom, float aTo, const std::vector<float>& aProjectors,
+              float aRadius);
 // A round lamp in a bowl, facing +x.
 Mesh RoundLamp(Vec3 aCentre, float aRadius, MaterialId aBowlFinish);
 // A pair of indicators on stalks, the right one growing from aRoot.

@@ -25,12 +25,24 @@ Mesh ForkLeg(float aLength, bool aIsClassic) {
         gaiter.emplace_back(0, gaiter.back().y);
         leg += turned(gaiter, TYRE) + turned({{0, 0}, {26, 0}, {27, 260}, {31, 275}, {31, 300}, {0, 300}}, FORK);
     } else {
-        leg += turned({{0, 235}, {31, 235}, {31, 272}, {27, 284}, {29, aLength - 200}, {26, aLength + 6}, {0, aLength + 6}}, FORK) +
-               turned({{0, 222}, {26, 222}, {29, 235}, {0, 235}}, TYRE) +
-               turned({{0, 10}, {26, 10}, {27, 104}, {22, 110}, {0, 110}}, FRAME);
+        leg +=
+            turned(
+                {{0, 235}, {31, 235}, {31, 272}, {27, 284}, {29, aLength - 200}, {26, aLength + 6}, {0, aLength + 6}},
+                FORK) +
+            turned({{0, 222}, {26, 222}, {29, 235}, {0, 235}}, TYRE) +
+            turned({{0, 10}, {26, 10}, {27, 104}, {22, 110}, {0, 110}}, FRAME);
     }
     return leg +
-           Slab({{26, -24}, {28, 40}, {-20, 96}, {-108, 100}, {-104, 76}, {-44, 56}, {-50, 16}, {-122, 4}, {-122, -18}, {-24, -28}},
+           Slab({{26, -24},
+                 {28, 40},
+                 {-20, 96},
+                 {-108, 100},
+                 {-104, 76},
+                 {-44, 56},
+                 {-50, 16},
+                 {-122, 4},
+                 {-122, -18},
+                 {-24, -28}},
                 LEG_Z - 18, LEG_Z + 8, 4, FRAME, 10) +
            Rod({0, 0, LEG_Z - 22}, {0, 0, LEG_Z + 25}, 25, FRAME) + Bolt({0, 0, LEG_Z + 25}, 14) +
            Bolt({-98, 88, LEG_Z + 8}) + Bolt({-110, -7, LEG_Z + 8}) +
@@ -45,7 +57,8 @@ Mesh ForkClamp(float aHeight, float aThickness, MaterialId aFinish) {
 
 Mesh Sprocket(float aRadius) {
     const int teeth = static_cast<int>(aRadius / 2.5f);
-    return Ring(aRadius - 26, aRadius - 3, -3, 3, STEEL) + Block({aRadius - 2, 0, 0}, {12, 6, 5}, STEEL).Repeated(teeth) +
+    return Ring(aRadius - 26, aRadius - 3, -3, 3, STEEL) +
+           Block({aRadius - 2, 0, 0}, {12, 6, 5}, STEEL).Repeated(teeth) +
            Beam({{{30, 0, 0}, 14, 3}, {{aRadius - 20, 18, 0}, 9, 3}}, STEEL).Repeated(6) +
            Rod({0, 0, -40}, {0, 0, 5}, 52, FRAME) + BoltCircle({0, 0, 5}, 40, 6);
 }
@@ -83,7 +96,8 @@ Mesh Fork(const Layout& aBike) {
     const float length = glm::distance(aBike.Front.Axle(), aBike.ForkAt(aBike.ClampHeight));
     const bool isClassic = aBike.Style == BodyStyle::Scrambler;
     const Mesh fork = ForkLeg(length, isClassic).Paired() + ForkClamp(length - 24, 24, isClassic ? ALLOY : FRAME) +
-                      ForkClamp(length - 200, 36, FRAME) + Rod({-38, length - 190, 0}, {-38, length - 20, 0}, 34, FRAME);
+                      ForkClamp(length - 200, 36, FRAME) +
+                      Rod({-38, length - 190, 0}, {-38, length - 20, 0}, 34, FRAME);
     return fork.Turned(aBike.Rake).Moved(aBike.Front.Axle());
 }
 
@@ -94,7 +108,8 @@ Mesh Mudguard(const WheelLayout& aWheel, float aFrom, float aTo, float aGap, Mat
     const auto line = [&](float aRadius, float aZ, float aTaper) {
         return AtDepth(Arc(aRadius, aFrom + aTaper, aTo - aTaper / 2, 4), aZ);
     };
-    return Patch{{line(r, 0, 0), line(r - 8, 0.55f * w, 3), line(r - 26, 0.92f * w, 10), line(r - 48, w, 20)}, {aFinish}, {1}}
+    return Patch{
+        {line(r, 0, 0), line(r - 8, 0.55f * w, 3), line(r - 26, 0.92f * w, 10), line(r - 48, w, 20)}, {aFinish}, {1}}
         .Panel(PLASTIC, 4)
         .Paired()
         .Moved(aWheel.Axle());
@@ -103,7 +118,9 @@ Mesh Mudguard(const WheelLayout& aWheel, float aFrom, float aTo, float aGap, Mat
 Mesh FrontMudguard(const Layout& aBike, MaterialId aFinish) {
     const float r = aBike.Front.Radius;
     const float w = aBike.Front.Width / 2 + 10;
-    const auto at = [&](float aRadius, float aAngle, float aZ) { return Vec3(Polar(aRadius, aAngle + aBike.Rake), aZ); };
+    const auto at = [&](float aRadius, float aAngle, float aZ) {
+        return Vec3(Polar(aRadius, aAngle + aBike.Rake), aZ);
+    };
     const Patch wing{{{at(r - 8, 48, w - 4), at(r - 6, 78, w - 4), at(r - 8, 108, w - 4)},
                       {at(r - 62, 64, w + 12), at(r - 72, 79, w + 20), at(r - 66, 98, w + 4)},
                       {at(130, 70, 100), at(120, 77, 112), at(118, 86, 100)}},
@@ -130,8 +147,11 @@ Mesh SwingArm(const Layout& aBike, MaterialId aFinish) {
     const auto along = [&](float aShare, float aRise, float aZ) {
         return AtDepth(glm::mix(aBike.Pivot, axle, aShare), aZ) + Y_AXIS * (aRise * depth);
     };
-    const Mesh arm = Beam({{along(0, 0, 108), 40 * depth, 20}, {along(0.35f, 22, z - 6), 60 * depth, 20},
-                           {along(0.72f, 10, z), 42 * depth, 17}, {along(1.09f, 0, z), 24, 14}}, aFinish) +
+    const Mesh arm = Beam({{along(0, 0, 108), 40 * depth, 20},
+                           {along(0.35f, 22, z - 6), 60 * depth, 20},
+                           {along(0.72f, 10, z), 42 * depth, 17},
+                           {along(1.09f, 0, z), 24, 14}},
+                          aFinish) +
                      Box(along(1.01f, 0, z + 13), {72, 30, 10}, 3, ALLOY) + Bolt(along(1, 0, z + 19), 15) +
                      Rod(along(1.08f, 0, z), along(1.13f, 0, z), 5, STEEL);
     const Vec3 gearbox = aBike.Pivot + Vec3(85, -10, 0);

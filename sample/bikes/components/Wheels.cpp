@@ -28,7 +28,8 @@ float RimHalfWidth(const WheelLayout& aWheel) {
 Mesh Sidewalls(const WheelLayout& aWheel) {
     const Vec2 shoulder = TreadPoint(aWheel, 1);
     const Vec2 bead(aWheel.RimRadius - 3, RimHalfWidth(aWheel) - 3);
-    return Lathe({shoulder + Vec2(1, -2), shoulder - Vec2(4, -1), glm::mix(shoulder, bead, 0.5f) + Vec2(0, 4), bead}, TYRE, 72)
+    return Lathe({shoulder + Vec2(1, -2), shoulder - Vec2(4, -1), glm::mix(shoulder, bead, 0.5f) + Vec2(0, 4), bead},
+                 TYRE, 72)
         .Paired();
 }
 
@@ -83,7 +84,13 @@ Mesh BlockTyre(const WheelLayout& aWheel) {
 Mesh Rim(const WheelLayout& aWheel) {
     const float r = aWheel.RimRadius;
     const float w = RimHalfWidth(aWheel);
-    return Lathe({{r + 3, w - 4}, {r + 3, w + 2}, {r - 11, w + 1}, {r - 15, w - 8}, {r - 20, 0.45f * w}, {r - 29, 10}, {r - 30, 0}},
+    return Lathe({{r + 3, w - 4},
+                  {r + 3, w + 2},
+                  {r - 11, w + 1},
+                  {r - 15, w - 8},
+                  {r - 20, 0.45f * w},
+                  {r - 29, 10},
+                  {r - 30, 0}},
                  WHEEL, 72)
         .Paired();
 }
@@ -105,9 +112,11 @@ Mesh CastSpokes(Spokes aPattern, float aReach) {
     }
     Mesh spoke;
     for (const float side : {-1.f, 1.f}) {
-        spoke += aPattern == Spokes::Twin
-                     ? Beam({{at(0.15f, 28 * side), 8, 19}, {at(1, 6 * side), 5.5f, 10}}, WHEEL)
-                     : Beam({{at(0.15f, 10 * side), 10, 20}, {at(0.52f, 3 * side), 7, 14}, {at(1, 15 * side), 5.5f, 10}}, WHEEL);
+        spoke +=
+            aPattern == Spokes::Twin
+                ? Beam({{at(0.15f, 28 * side), 8, 19}, {at(1, 6 * side), 5.5f, 10}}, WHEEL)
+                : Beam({{at(0.15f, 10 * side), 10, 20}, {at(0.52f, 3 * side), 7, 14}, {at(1, 15 * side), 5.5f, 10}},
+                       WHEEL);
     }
     return spoke.Repeated(5);
 }
@@ -169,7 +178,10 @@ Mesh RimTape(const Layout& aBike) {
     Mesh tape;
     for (const WheelLayout& wheel : {aBike.Front, aBike.Rear}) {
         const float z = RimHalfWidth(wheel);
-        tape += Lathe({{wheel.RimRadius, z + 1}, {wheel.RimRadius, z + 3}, {wheel.RimRadius - 10, z + 2.5f}, {wheel.RimRadius - 10, z}},
+        tape += Lathe({{wheel.RimRadius, z + 1},
+                       {wheel.RimRadius, z + 3},
+                       {wheel.RimRadius - 10, z + 2.5f},
+                       {wheel.RimRadius - 10, z}},
                       SIGNAL, 72)
                     .Paired()
                     .Moved(wheel.Axle());

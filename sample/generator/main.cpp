@@ -1,4 +1,5 @@
 #include "platform/scene/Runtime.h"
+#include "sample/publishing/Bundles.h"
 #include "sample/publishing/DataDocuments.h"
 #include "sample/publishing/Packing.h"
 #include "sample/publishing/ProductDocuments.h"
@@ -25,6 +26,7 @@ void PublishDocuments(const ContentFolder& aContent) {
 // Each step may read what those before it have written.
 constexpr Step STEPS[] = {
     {"documents", PublishDocuments},
+    {"bundles", PublishBundles},
     {"packing", PackContent},
 };
 

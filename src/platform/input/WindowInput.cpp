@@ -1,5 +1,7 @@
 #include "platform/input/WindowInput.h"
 
+#include "platform/device/Screen.h"
+
 #include <QQuickItem>
 
 namespace Orvex {
@@ -23,15 +25,15 @@ bool IsFromTouchScreen(const QTouchEvent& aEvent) {
 
 } // namespace
 
-WindowInput::WindowInput(QQuickWindow& aWindow, GestureListener aListener)
-    : _Window(aWindow), _Catcher(new QQuickItem(aWindow.contentItem())), _Gestures(std::move(aListener)) {
+WindowInput::WindowInput(GestureListener aListener)
+    : _Catcher(new QQuickItem(Screen::Window().contentItem())), _Gestures(std::move(aListener)) {
     constexpr qreal FAR = 1e6;
     _Catcher->setZ(-FAR);
     _Catcher->setSize({FAR, FAR});
     _Catcher->setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     _Catcher->setAcceptTouchEvents(true);
     _Catcher->installEventFilter(this);
-    _Window.installEventFilter(this);
+    Screen::Window().installEventFilter(this);
 }
 
 WindowInput::~WindowInput() {
@@ -99,7 +101,8 @@ void WindowInput::ObserveMouse(const QMouseEvent& aEvent) {
     const auto queue = [&](PointerChange::Type aWhat, Qt::MouseButtons aButtons) {
         for (const MouseFinger& finger : MOUSE_FINGERS)
             if (aButtons.testFlag(finger.Button))
-                _Changes.push_back({aWhat, finger.Id, ToScreen(aEvent.position()) + Vector2(finger.Offset, 0)});
+                _Changes.push_back(
+                    {aWhat, finger.Id, Screen::FromWindow(aEvent.position()) + Vector2(finger.Offset, 0)});
     };
     queue(Move, aEvent.buttons() | aEvent.button());
     if (aEvent.type() != QEvent::MouseMove)
@@ -112,7 +115,7 @@ void WindowInput::ObserveTouch(const QTouchEvent& aEvent) {
         return;
     for (const QEventPoint& point : aEvent.points())
         _Changes.push_back(
-            {point.state() == QEventPoint::Pressed ? Press : Move, point.id(), ToScreen(point.position())});
+            {point.state() == QEventPoint::Pressed ? Press : Move, point.id(), Screen::FromWindow(point.position())});
     for (const QEventPoint& point : aEvent.points())
         if (point.state() == QEventPoint::Released)
             _Changes.push_back({Release, point.id()});
@@ -134,9 +137,8 @@ bool WindowInput::Catch(QEvent& aEvent) {
     case QEvent::Wheel: {
         const auto& wheel = static_cast<QWheelEvent&>(aEvent);
         const float notches = float(wheel.angleDelta().y()) / int(QWheelEvent::DefaultDeltasPerStep);
-        const float height = float(_Window.height() * _Window.devicePixelRatio());
-        _Changes.push_back(
-            {PointerChange::Type::Zoom, 0, ToScreen(wheel.position()), notches * WHEEL_NOTCH_SPREAD * height});
+        _Changes.push_back({PointerChange::Type::Zoom, 0, Screen::FromWindow(wheel.position()),
+                            notches * WHEEL_NOTCH_SPREAD * Screen::Size().y});
         break;
     }
     case QEvent::MouseButtonDblClick:
@@ -157,10 +159,6 @@ void WindowInput::MarkFree(int aId) {
     });
     if (press != _Changes.rend())
         press->IsOnInterface = false;
-}
-
-Vector2 WindowInput::ToScreen(QPointF aPoint) const {
-    return Vector2(aPoint.x(), _Window.height() - aPoint.y()) * float(_Window.devicePixelRatio());
 }
 
 } // namespace Orvex

@@ -8,13 +8,13 @@
 
 namespace Orvex {
 
-/// Watches a window's touch, mouse, wheel and key events, and hands them to the recogniser once a frame.
+/// Watches the window's touch, mouse, wheel and key events, and hands them to the recogniser once a frame.
 ///
 /// The left button is a finger, the right button two fingers side by side, and the wheel pinches. An item below all
 /// others catches the presses and wheel turns that the interface lets through.
 class WindowInput : public QObject {
 public:
-    WindowInput(QQuickWindow& aWindow, GestureListener aListener);
+    explicit WindowInput(GestureListener aListener);
     ~WindowInput() override;
 
     /// Runs the recogniser over what has arrived since the last call.
@@ -40,9 +40,7 @@ private:
     void ObserveTouch(const QTouchEvent& aEvent);
     bool Catch(QEvent& aEvent);
     void MarkFree(int aId);
-    Vector2 ToScreen(QPointF aPoint) const;
 
-    QQuickWindow& _Window;
     QPointer<QQuickItem> _Catcher;
     GestureRecognizer _Gestures;
     Keyboard _Keys;

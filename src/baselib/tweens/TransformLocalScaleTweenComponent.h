@@ -1,0 +1,18 @@
+#pragma once
+
+#include "baselib/tweens/BaseTweenComponent.h"
+#include "baselib/tweens/LocalTransform.h"
+
+namespace Orvex::ReviewTool::View::Components {
+
+/// Scales its object.
+class TransformLocalScaleTweenComponent : public LinearTweenComponent<Vector3> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Vector3 Property() const override { return LocalTransform(*Object()).Scale(); }
+    void SetProperty(const Vector3& aValue) override { LocalTransform(*Object()).SetScale(aValue); }
+};
+
+} // namespace Orvex::ReviewTool::View::Components

@@ -11,9 +11,10 @@ namespace Orvex {
 /// The local transform is relative to the nearest ancestor that is a 3D node. Giving a node another parent keeps its
 /// local transform.
 class Node3D : public SceneObject {
-public:
-    explicit Node3D(const QString& aName = {}, SceneObject* aParent = nullptr);
+    Q_OBJECT
+    QML_ELEMENT
 
+public:
     const Vector3& LocalPosition() const { return _Position; }
     void SetLocalPosition(const Vector3& aPosition) { _Position = aPosition; }
     const Quaternion& LocalRotation() const { return _Rotation; }

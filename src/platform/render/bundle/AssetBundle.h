@@ -10,10 +10,11 @@
 
 #include "platform/async/Promise.h"
 
+class QQuickItem;
+
 namespace Orvex {
 
 class Node3D;
-class SceneObject;
 struct BundleContent;
 
 /// The direct dependencies of each bundle, by bundle name.
@@ -47,11 +48,12 @@ public:
     /// The object "AssetBundleManifest"; only the manifest bundle has one.
     const std::optional<DependencyManifest>& Manifest() const;
 
-    /// Replaces each material marked as shared by the one of the same name in aDependency, if it has one.
+    /// Replaces each material marked as shared by the one of the same name in aDependency, if it has one. Call it
+    /// before the first copy is made.
     void TakeMaterialsFrom(const AssetBundle& aDependency);
 
     /// A new object under aParent, named aName, with a copy of each template as its children.
-    Node3D* Instantiate(const QString& aName, SceneObject* aParent) const;
+    Node3D* Instantiate(const QString& aName, QQuickItem* aParent) const;
 
 private:
     std::unique_ptr<BundleContent> _Content;

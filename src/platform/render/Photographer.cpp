@@ -1,0 +1,60 @@
+#include "platform/render/Photographer.h"
+
+#include "platform/math/Rotation.h"
+#include "platform/render/StudioLights.h"
+
+namespace Orvex {
+
+Photographer::Photographer(const AssetBundle& aBundle)
+    : _Set(SceneObject::Create("Photographer")), _Model(aBundle.Instantiate(aBundle.Name(), _Set)),
+      _Camera(SceneObject::Create<Node3D>("Camera", _Set)->AddComponent<Camera>()),
+      _Shadow(SceneObject::Create<Node3D>("Shadow", _Set)->AddComponent<ContactShadow>()) {
+    SceneObject::Create<StudioLights>("Lights", _Camera->Object());
+    _Camera->SetNearClipPlane(0.05f);
+    _Shadow->SetCaster(_Model);
+}
+
+Photographer::~Photographer() {
+    _Set->Destroy();
+}
+
+void Photographer::ShowParts(const QStringList& aParts) {
+    for (SceneObject* part : _Model->Children())
+        part->SetActive(aParts.contains(part->Name()));
+}
+
+void Photographer::ShowShadow(bool aIsShown) {
+    _Shadow->Object()->SetActive(aIsShown);
+}
+
+Bounds Photographer::ShownBounds() const {
+    Vector3 low(std::numeric_limits<float>::max());
+    Vector3 high = -low;
+    for (const MeshRenderer* renderer : _Model->GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled())
+            continue;
+        const Matrix4 placement = renderer->Node().LocalToWorldMatrix();
+        for (const Primitive& primitive : renderer->Primitives()) {
+            for (const Vector3& position : primitive.Mesh->Positions) {
+                const Vector3 point = placement * Vector4(position, 1);
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+    }
+    return low.x <= high.x ? Bounds::FromMinMax(low, high) : Bounds{};
+}
+
+QImage Photographer::Take(const View& aView, QSize aSize) {
+    Node3D& eye = _Camera->Node();
+    eye.SetRotation(FromEuler({aView.Pitch, aView.Yaw, 0}));
+    eye.SetPosition(aView.Target - eye.Forward() * aView.Distance);
+    _Camera->SetFieldOfView(aView.FieldOfView);
+    _Shadow->Refresh();
+
+    RenderTexture target(aSize * 2);
+    _Camera->Render(target);
+    return target.ReadPixels().scaled(aSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace Orvex

@@ -1,0 +1,78 @@
+#include "platform/render/stage/Stage.h"
+
+#include <QQuickGraphicsDevice>
+#include <QQuickRenderTarget>
+
+#include "platform/render/stage/GraphicsScope.h"
+#include "platform/render/stage/Handedness.h"
+
+namespace Orvex {
+
+namespace {
+
+std::unique_ptr<Stage> stage;
+
+} // namespace
+
+Stage& Stage::Instance() {
+    if (!stage) {
+        stage = std::make_unique<Stage>();
+        // These routines run last to first, so the stage ends before its context does.
+        qAddPostRoutine([] { stage.reset(); });
+    }
+    return *stage;
+}
+
+Stage::Stage() {
+    _Window.setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(&GraphicsScope::Context()));
+    _Window.setFormat(GraphicsScope::Context().format());
+    if (!_Control.initialize())
+        throw std::runtime_error("The 3D stage could not be started");
+    _View.reset(qobject_cast<QQuickItem*>(StageTemplate(_Engine, "StageView").Create().release()));
+    _View->setParentItem(_Window.contentItem());
+    _Props = std::make_unique<StageProps>(_Engine, *_View);
+}
+
+Stage::~Stage() {
+    _Props.reset();
+    _View.reset();
+    _Control.invalidate();
+}
+
+void Stage::Draw(const Shot& aShot, RenderTexture& aTarget) {
+    const GraphicsScope gl;
+    Aim(aTarget);
+    SetUp(aShot);
+    _Control.polishItems();
+    _Control.beginFrame();
+    _Control.sync();
+    _Control.render();
+    _Control.endFrame();
+    aTarget.MarkDrawn();
+}
+
+void Stage::Aim(const RenderTexture& aTarget) {
+    if (std::exchange(_TargetStorage, aTarget.StorageId()) == aTarget.StorageId())
+        return;
+    _Window.setRenderTarget(
+        QQuickRenderTarget::fromOpenGLTexture(aTarget.NativeId(), aTarget.Size(), aTarget.AntiAliasing()));
+    _Window.resize(aTarget.Size());
+    _Window.contentItem()->setSize(aTarget.Size());
+    _View->setSize(aTarget.Size());
+}
+
+void Stage::SetUp(const Shot& aShot) {
+    const QColor& color = aShot.Background;
+    const float alpha = color.alphaF();
+    _Window.setColor(QColor::fromRgbF(color.redF() * alpha, color.greenF() * alpha, color.blueF() * alpha, alpha));
+
+    auto* camera = _View->property("camera").value<QObject*>();
+    Place(*camera, aShot.CameraToWorld);
+    camera->setProperty("projection", ToRendererProjection(aShot.Projection));
+    _View->setProperty("lightHeading", aShot.LightHeading);
+    _View->setProperty("isSupersampled", aShot.IsSupersampled);
+    _Props->Arrange(aShot);
+    _View->update();
+}
+
+} // namespace Orvex

@@ -1,0 +1,9 @@
+import QtQuick3D
+
+Model {
+    required property Material material
+
+    materials: material ? [material] : []
+    castsShadows: false
+    receivesShadows: false
+}

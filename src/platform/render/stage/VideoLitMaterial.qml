@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick3D
+import Orvex.Platform as Platform
+
+// Lit from blurred copies of the camera picture, so that the bike takes on the light of the room it stands in.
+CustomMaterial {
+    id: material
+
+    required property var surface
+    property Texture baseColorMap
+
+    readonly property color _Color: surface.color
+    readonly property vector3d _Emission: surface.emission
+    readonly property real _Metalness: surface.metalness
+    readonly property real _Roughness: surface.roughness
+    readonly property real _Clearcoat: surface.clearcoat
+    readonly property real _Cutoff: surface.isMasked ? surface.alphaCutoff : 0
+    readonly property bool _IsBlended: surface.isBlended
+    readonly property bool _HasMainTex: baseColorMap !== null
+    property TextureInput _MainTex: TextureInput {
+        texture: material.baseColorMap ?? lighting.texture
+    }
+    property TextureInput _ARLightingTex: VideoInput {
+        id: lighting
+        name: "_ARLightingTex"
+    }
+    property TextureInput _ARReflectionTex: VideoInput {
+        name: "_ARReflectionTex"
+    }
+    property TextureInput _ARBaseReflectionTex: VideoInput {
+        name: "_ARBaseReflectionTex"
+    }
+
+    component VideoInput: TextureInput {
+        property alias name: source.objectName
+
+        texture: Texture {
+            tilingModeHorizontal: Texture.ClampToEdge
+            tilingModeVertical: Texture.ClampToEdge
+            sourceItem: Platform.RenderTextureSource {
+                id: source
+            }
+        }
+    }
+
+    shadingMode: CustomMaterial.Unshaded
+    cullMode: surface.isDoubleSided ? Material.NoCulling : Material.BackFaceCulling
+    sourceBlend: surface.isBlended ? CustomMaterial.One : CustomMaterial.NoBlend
+    destinationBlend: surface.isBlended ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
+    vertexShader: "VideoLitVertex.glsl"
+    fragmentShader: "VideoLitFragment.glsl"
+}

@@ -30,8 +30,8 @@ protected:
 private:
     QPointer<Node3D> _Caster;
     std::vector<QPointer<MeshRenderer>> _Parts;
-    std::shared_ptr<Orvex::Material> _Material =
-        std::make_shared<Orvex::Material>("ContactShadow", Surface{.BaseColor = Vector4(0), .AlphaMode = Surface::Alpha::Blend, .IsUnlit = true});
+    std::shared_ptr<Orvex::Material> _Material = std::make_shared<Orvex::Material>(
+        "ContactShadow", Surface{.BaseColor = Vector4(0), .AlphaMode = Surface::Alpha::Blend, .IsUnlit = true});
 };
 
 } // namespace Orvex

@@ -17,7 +17,8 @@ void CheckSize(const GraphicsScope& aGl, QSize aSize) {
     GLint limit = 0;
     aGl->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     if (aSize.isEmpty() || std::max(aSize.width(), aSize.height()) > limit)
-        throw std::runtime_error(QString("No texture can be %1 x %2").arg(aSize.width()).arg(aSize.height()).toStdString());
+        throw std::runtime_error(
+            QString("No texture can be %1 x %2").arg(aSize.width()).arg(aSize.height()).toStdString());
 }
 
 } // namespace

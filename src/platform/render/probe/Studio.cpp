@@ -40,12 +40,12 @@ private:
 };
 
 const std::array PANELS{
-    Panel(0, 74, {104, 44}, 0.12f, {7.0f, 7.0f, 7.0f}),     // overhead
-    Panel(-48, 27, {44, 26}, 0.18f, {8.5f, 8.3f, 7.9f}),    // key
-    Panel(38, 17, {64, 13}, 0.25f, {3.6f, 3.7f, 3.9f}),     // fill
-    Panel(112, 18, {13, 58}, 0.25f, {8.0f, 8.2f, 8.8f}),    // right edge
-    Panel(-120, 16, {12, 54}, 0.25f, {6.0f, 6.0f, 6.2f}),   // left edge
-    Panel(180, 38, {70, 14}, 0.3f, {3.0f, 3.0f, 3.1f}),     // back
+    Panel(0, 74, {104, 44}, 0.12f, {7.0f, 7.0f, 7.0f}),   // overhead
+    Panel(-48, 27, {44, 26}, 0.18f, {8.5f, 8.3f, 7.9f}),  // key
+    Panel(38, 17, {64, 13}, 0.25f, {3.6f, 3.7f, 3.9f}),   // fill
+    Panel(112, 18, {13, 58}, 0.25f, {8.0f, 8.2f, 8.8f}),  // right edge
+    Panel(-120, 16, {12, 54}, 0.25f, {6.0f, 6.0f, 6.2f}), // left edge
+    Panel(180, 38, {70, 14}, 0.3f, {3.0f, 3.0f, 3.1f}),   // back
 };
 
 /// A pale floor under dim walls: the line between them is what makes chrome read as chrome.
@@ -53,7 +53,8 @@ glm::vec3 Room(const glm::vec3& aDirection) {
     const float wall = glm::mix(0.10f, 0.55f, glm::smoothstep(0.0f, 0.7f, aDirection.y));
     const float backdrop = 0.6f * glm::smoothstep(0.3f, 0.95f, -aDirection.z);
     const float floor = glm::mix(0.85f, 0.22f, glm::smoothstep(0.05f, 0.9f, -aDirection.y));
-    return glm::vec3(0.98f, 0.99f, 1.02f) * glm::mix(floor, wall + backdrop, glm::smoothstep(-0.07f, -0.01f, aDirection.y));
+    return glm::vec3(0.98f, 0.99f, 1.02f) *
+           glm::mix(floor, wall + backdrop, glm::smoothstep(-0.07f, -0.01f, aDirection.y));
 }
 
 } // namespace

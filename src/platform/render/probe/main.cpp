@@ -36,7 +36,8 @@ std::vector<Sample> LobeOf(std::uint32_t aLevel) {
     std::vector<Sample> lobe;
     for (int i = 0; i < count; ++i) {
         const float share = (float(i) + 0.5f) / float(count);
-        const float tilt = isDiffuse ? std::asin(std::sqrt(share)) : 2 * std::atan(alpha * std::sqrt(share / (1 - share)));
+        const float tilt =
+            isDiffuse ? std::asin(std::sqrt(share)) : 2 * std::atan(alpha * std::sqrt(share / (1 - share)));
         const float turn = glm::two_pi<float>() * glm::golden_ratio<float>() * float(i);
         const vec3 direction(std::sin(tilt) * std::cos(turn), std::sin(tilt) * std::sin(turn), std::cos(tilt));
         if (direction.z > 0)
@@ -59,7 +60,8 @@ vec3 Gather(const vec3& aAxis, const std::vector<Sample>& aLobe) {
 
 /// Where OpenGL looks for a texel of a face; s and t run from -1 to 1.
 vec3 DirectionOf(std::uint32_t aFace, float aS, float aT) {
-    const vec3 directions[FACES] = {{1, -aT, -aS}, {-1, -aT, aS}, {aS, 1, aT}, {aS, -1, -aT}, {aS, -aT, 1}, {-aS, -aT, -1}};
+    const vec3 directions[FACES] = {{1, -aT, -aS}, {-1, -aT, aS}, {aS, 1, aT},
+                                    {aS, -1, -aT}, {aS, -aT, 1},  {-aS, -aT, -1}};
     return glm::normalize(directions[aFace]);
 }
 

@@ -44,8 +44,8 @@ std::unique_ptr<QObject> StageProps::TakeModel(const Look& aLook, Models& aSpare
     // A changed material is made anew, perhaps at its old address; the model has then lost it.
     if (auto found = aSpare.extract(aLook); found && found.mapped()->property("material").value<QObject*>())
         return std::move(found.mapped());
-    auto model =
-        _Model.Create({{"geometry", QVariant::fromValue(aLook.first)}, {"material", QVariant::fromValue(aLook.second)}});
+    auto model = _Model.Create(
+        {{"geometry", QVariant::fromValue(aLook.first)}, {"material", QVariant::fromValue(aLook.second)}});
     qobject_cast<QQuick3DObject*>(model.get())->setParentItem(&_Scene);
     return model;
 }

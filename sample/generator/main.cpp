@@ -3,6 +3,8 @@
 #include "sample/publishing/DataDocuments.h"
 #include "sample/publishing/Packing.h"
 #include "sample/publishing/ProductDocuments.h"
+#include "sample/studio/Pictures.h"
+#include "sample/studio/Videos.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -25,9 +27,8 @@ void PublishDocuments(const ContentFolder& aContent) {
 
 // Each step may read what those before it have written.
 constexpr Step STEPS[] = {
-    {"documents", PublishDocuments},
-    {"bundles", PublishBundles},
-    {"packing", PackContent},
+    {"documents", PublishDocuments}, {"bundles", PublishBundles}, {"pictures", PublishPictures},
+    {"videos", PublishVideos},       {"packing", PackContent},
 };
 
 QStringList StepNames() {

@@ -28,7 +28,8 @@ bool GetFlag(const Json& aObject, std::string_view aKey) {
 
 QString GetPreferred(const Json& aObject, std::string_view aKey, std::string_view aFallbackKey) {
     const QString preferred = GetString(aObject, aKey);
-    return preferred.isEmpty() ? GetString(aObject, aFallbackKey) : preferred;
+    const QString fallback = GetString(aObject, aFallbackKey);
+    return preferred.isEmpty() ? fallback : preferred;
 }
 
 } // namespace Orvex::Bikes::Model::ProductValues

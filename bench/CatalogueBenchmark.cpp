@@ -1,0 +1,85 @@
+#include "baselib/logging/DebugLogger.h"
+#include "model/catalogue/AccessoryCatalogue.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Orvex;
+using Bikes::Model::AccessoryCatalogue;
+using Clock = std::chrono::steady_clock;
+
+constexpr int CATEGORIES = 12;
+constexpr int BIKES = 40;
+constexpr double FRAME_SECONDS = 1.0 / 60;
+
+QString BikeId(int aNumber) {
+    return QString("bike-%1").arg(aNumber % BIKES);
+}
+
+/// Prices are in no order, every accessory fits three bikes, and every seventh has no picture.
+QByteArray MakeDocument(int aAccessories) {
+    Json categories = Json::array();
+    for (int i = 0; i < CATEGORIES; ++i)
+        categories.push_back({{"iconType", QString("category-%1").arg(i)}, {"accessories", Json::array()}});
+    for (int i = 0; i < aAccessories; ++i)
+        categories[i % CATEGORIES]["accessories"].push_back(
+            {{"partNumber", QString("P-%1").arg(i)},
+             {"name", QString("Accessory %1").arg(i)},
+             {"description", "Made to measure, and fitted in minutes without special tools."},
+             {"thumbnailUrl", i % 7 ? QString("pictures/%1.jpg").arg(i) : "pictures/no-image.jpg"},
+             {"price", i * 7919 % 2000},
+             {"bikeIds", QStringList{BikeId(i), BikeId(i / 3), BikeId(i / 11)}}});
+    return WriteJson({{"categories", categories}});
+}
+
+/// The dearest query there is: every filter is on, and nearly everything passes and has to be sorted.
+void FilterWidely(const AccessoryCatalogue& aCatalogue) {
+    QStringList bikes;
+    for (int i = 0; i < BIKES; ++i)
+        bikes.append(BikeId(i));
+    const auto categories = aCatalogue.Categories().Keys();
+    benchmark::DoNotOptimize(aCatalogue.Filter(bikes, QStringList(categories.begin(), categories.end()), {1, 0}));
+}
+
+AccessoryCatalogue ReadQuietly(const QByteArray& aDocument) {
+    Vosk::StageLib::Utilities::Logging::DebugLogger::LogTexts = false;
+    return AccessoryCatalogue::Read(ParseJsonObject(aDocument));
+}
+
+double SecondsToReadAndFilter(const QByteArray& aDocument) {
+    const auto start = Clock::now();
+    FilterWidely(ReadQuietly(aDocument));
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// 20,000 accessories against 2,000.
+void CatalogueGrowth(benchmark::State& aState) {
+    const QByteArray small = MakeDocument(2'000);
+    const QByteArray large = MakeDocument(20'000);
+    double reference = 0;
+    double measured = 0;
+    for (auto _ : aState) {
+        reference += SecondsToReadAndFilter(small);
+        const double seconds = SecondsToReadAndFilter(large);
+        aState.SetIterationTime(seconds);
+        measured += seconds;
+    }
+    aState.counters["ratio"] = measured / reference;
+    aState.counters["limit"] = 15;
+}
+BENCHMARK(CatalogueGrowth)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// One query over 20,000 accessories against a frame at 60 frames a second.
+void CatalogueQuery(benchmark::State& aState) {
+    const auto catalogue = ReadQuietly(MakeDocument(20'000));
+    const auto start = Clock::now();
+    for (auto _ : aState)
+        FilterWidely(catalogue);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / aState.iterations();
+    aState.counters["ratio"] = seconds / FRAME_SECONDS;
+    aState.counters["limit"] = 1;
+}
+BENCHMARK(CatalogueQuery)->Unit(benchmark::kMillisecond);
+
+} // namespace

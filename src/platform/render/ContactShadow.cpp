@@ -16,7 +16,7 @@ struct Band {
     float Strength;
 };
 
-constexpr Band BANDS[] = {{0.015f, 1, 0.85f}, {0.08f, 2, 0.6f}, {0.3f, 5, 0.5f}, {0.7f, 9, 0.42f}, {2.0f, 16, 0.4f}};
+constexpr Band BANDS[] = {{0.012f, 1, 0.9f}, {0.06f, 2, 0.5f}, {0.25f, 4, 0.38f}, {0.6f, 8, 0.3f}, {2.0f, 14, 0.3f}};
 
 /// One number for each cell of the floor, row by row from -z.
 using Grid = std::vector<float>;

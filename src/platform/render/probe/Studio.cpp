@@ -40,19 +40,19 @@ private:
 };
 
 const std::array PANELS{
-    Panel(0, 74, {104, 44}, 0.12f, {7.0f, 7.0f, 7.0f}),   // overhead
-    Panel(-48, 27, {44, 26}, 0.18f, {8.5f, 8.3f, 7.9f}),  // key
-    Panel(38, 17, {64, 13}, 0.25f, {3.6f, 3.7f, 3.9f}),   // fill
-    Panel(112, 18, {13, 58}, 0.25f, {8.0f, 8.2f, 8.8f}),  // right edge
-    Panel(-120, 16, {12, 54}, 0.25f, {6.0f, 6.0f, 6.2f}), // left edge
-    Panel(180, 38, {70, 14}, 0.3f, {3.0f, 3.0f, 3.1f}),   // back
+    Panel(0, 72, {100, 26}, 0.1f, {11.0f, 11.0f, 11.0f}),   // overhead
+    Panel(-48, 24, {40, 18}, 0.15f, {15.0f, 14.7f, 14.1f}), // key
+    Panel(38, 12, {64, 9}, 0.25f, {7.0f, 7.2f, 7.6f}),      // fill
+    Panel(108, 18, {10, 56}, 0.25f, {13.0f, 13.3f, 14.0f}), // right edge
+    Panel(-116, 16, {9, 52}, 0.25f, {10.0f, 10.0f, 10.3f}), // left edge
+    Panel(180, 40, {60, 9}, 0.3f, {3.0f, 3.0f, 3.1f}),      // back
 };
 
 /// A pale floor under dim walls: the line between them is what makes chrome read as chrome.
 glm::vec3 Room(const glm::vec3& aDirection) {
-    const float wall = glm::mix(0.10f, 0.55f, glm::smoothstep(0.0f, 0.7f, aDirection.y));
-    const float backdrop = 0.6f * glm::smoothstep(0.3f, 0.95f, -aDirection.z);
-    const float floor = glm::mix(0.85f, 0.22f, glm::smoothstep(0.05f, 0.9f, -aDirection.y));
+    const float wall = glm::mix(0.06f, 0.35f, glm::smoothstep(0.0f, 0.7f, aDirection.y));
+    const float backdrop = 0.5f * glm::smoothstep(0.3f, 0.95f, -aDirection.z);
+    const float floor = glm::mix(0.9f, 0.25f, glm::smoothstep(0.05f, 0.9f, -aDirection.y));
     return glm::vec3(0.98f, 0.99f, 1.02f) *
            glm::mix(floor, wall + backdrop, glm::smoothstep(-0.07f, -0.01f, aDirection.y));
 }

@@ -12,6 +12,8 @@ View3D {
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Transparent
         specularAAEnabled: !view.isSupersampled
+        tonemapMode: SceneEnvironment.TonemapModeAces
+        probeExposure: 0.7
         lightProbe: Texture {
             source: "qrc:/render/studio.ktx"
         }

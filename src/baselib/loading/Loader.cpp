@@ -62,6 +62,23 @@ Task LoadTexture(QString aPath, ProgressHandler aOnProgress, Promise<QImage> aRe
     aResult.Reject(FailureOf(response, "Maximum retries error! : Failed to load texture at " + WithoutQuery(aPath)));
 }
 
+Task LoadBundle(QString aFileName, ProgressHandler aOnProgress, Promise<Bundle> aResult) {
+    for (int attempt = 0; attempt < Loader::MAX_RETRY_ATTEMPTS; ++attempt) {
+        const Promise<Bundle> opening = AssetBundle::Open(aFileName);
+        opening.Catch([](const Failure& aFailure) { qWarning().noquote() << aFailure.Message(); });
+        while (opening.IsPending()) {
+            Report(aOnProgress, 0);
+            co_await NextFrame();
+        }
+        if (opening.IsResolved()) {
+            Report(aOnProgress, 1);
+            co_return aResult.Resolve(opening.Value());
+        }
+        co_await Seconds(Loader::RETRY_DELAY);
+    }
+    aResult.Reject(RequestFailureException("Maximum retries error! : Failed to load assetBundle"));
+}
+
 Task Download(std::shared_ptr<LoadingAssetVO> aAsset) {
     const HttpRequest request{
         .Url = aAsset->Path, .StallTimeout = Loader::STALL_TIMEOUT, .MaxResponseSize = aAsset->MaxSize};
@@ -76,14 +93,14 @@ Task Download(std::shared_ptr<LoadingAssetVO> aAsset) {
     aAsset->OnComplete(aAsset->Result);
 }
 
-Json ParseDocument(const QString& aText) {
+Promise<Json> ParseDocument(const QString& aText) {
     const QByteArray bytes = aText.toUtf8();
     if (NestsTooDeep(bytes))
-        throw RequestFailureException("The document nests too deep");
+        return Promise<Json>::Rejected(RequestFailureException("The document nests too deep"));
     const std::optional<Json> document = ParseJson(bytes);
     if (document && !document->is_object())
-        throw RequestFailureException("The document is not an object");
-    return document.value_or(Json());
+        return Promise<Json>::Rejected(RequestFailureException("The document is not an object"));
+    return Promise<Json>::Resolved(document.value_or(Json()));
 }
 
 } // namespace
@@ -116,6 +133,12 @@ Promise<Json> Loader::GetJSON(const QString& aUrl) {
 Promise<QImage> Loader::GetTexture(const QString& aTexturePath, ProgressHandler aOnProgress) {
     const Promise<QImage> result;
     GetLoaderInstance().StartTask(LoadTexture(aTexturePath, std::move(aOnProgress), result));
+    return result;
+}
+
+Promise<Bundle> Loader::GetAssetBundle(const QString& aFileName, ProgressHandler aOnProgress) {
+    const Promise<Bundle> result;
+    GetLoaderInstance().StartTask(LoadBundle(aFileName, std::move(aOnProgress), result));
     return result;
 }
 

@@ -1,0 +1,217 @@
+#include "core/loading/AssetBundlesProxy.h"
+
+#include <numeric>
+
+#include <QFileInfo>
+
+#include "baselib/loading/Loader.h"
+#include "core/configuration/Config.h"
+#include "core/dialogs/ErrorNotificationVO.h"
+#include "core/loading/JSONProxy.h"
+#include "core/notes/OrvexBikesNotes.h"
+#include "core/notes/OrvexCoreNotes.h"
+#include "platform/render/bundle/AssetBundle.h"
+
+namespace Orvex::Core::Model::Proxies::Loading {
+namespace {
+
+using namespace Vosk::StageLib::Utilities::Loading;
+using Bikes::Controller::Notes::OrvexBikesNotes;
+using Bikes::Model::VO::ErrorNotificationVO;
+using BundleStore::FILE_SIZE_DIFF;
+using Configuration::Config;
+using Controller::Notes::OrvexCoreNotes;
+using Bundle = AssetBundlesProxy::Bundle;
+
+constexpr char MANIFEST_TASK[] = "Manifest";
+
+/// Starts aLoad for every file at once, with one progress for all in which each file has an equal share. The first
+/// failure rejects. The other files then go on, so progress is reported only while aRequest lives.
+template <class Load>
+auto LoadAll(const AssetFiles& aFiles, const ProgressHandler& aOnProgress, const Lifetime& aRequest, Load aLoad) {
+    const auto shares = std::make_shared<std::vector<float>>(aFiles.size());
+    std::vector<decltype(aLoad(aFiles.front(), aOnProgress))> loads;
+    for (const AssetFile& file : aFiles)
+        loads.push_back(aLoad(file, aRequest.Guard([shares, aOnProgress, index = loads.size()](float aShare) {
+            (*shares)[index] = aShare;
+            if (aOnProgress)
+                aOnProgress(std::accumulate(shares->begin(), shares->end(), 0.0f) / shares->size());
+        })));
+    return WhenAll(loads);
+}
+
+Promise<> DownloadFile(const AssetFile& aFile, const ProgressHandler& aOnProgress) {
+    return BundleStore::Download(aFile, FILE_SIZE_DIFF, aOnProgress);
+}
+
+/// A file that does not open is deleted, so that the next request downloads it again.
+Promise<Bundle> OpenStoredFile(const AssetFile& aFile, const ProgressHandler& aOnProgress) {
+    const Promise<Bundle> bundle = Loader::GetAssetBundle(aFile->StoredFilePath, aOnProgress);
+    bundle.Catch([aFile] { BundleStore::Remove(*aFile); });
+    return bundle;
+}
+
+/// The bundle that was asked for, with the materials that it takes from the others.
+Bundle Assemble(const QString& aBundleName, const std::vector<Bundle>& aBundles) {
+    const auto named = std::ranges::find(aBundles, aBundleName, &AssetBundle::Name);
+    if (named == aBundles.end() && aBundles.size() != 1)
+        throw HttpFailureException(404);
+    const Bundle bundle = named != aBundles.end() ? *named : aBundles.front();
+    for (const Bundle& dependency : aBundles)
+        if (dependency != bundle)
+            bundle->TakeMaterialsFrom(*dependency);
+    return bundle;
+}
+
+template <class T, class OnComplete>
+void CallBack(const Promise<T>& aResult, OnComplete aOnComplete, AssetBundlesProxy::ErrorHandler aOnError) {
+    const Promise<> completed = aOnComplete ? aResult.Then(std::move(aOnComplete)) : aResult.Then([] {});
+    if (aOnError)
+        completed.Catch(std::move(aOnError));
+}
+
+} // namespace
+
+bool AssetBundlesProxy::HasDependencyManifest() const {
+    return _LoadedManifestBundle && _LoadedManifestBundle->Manifest();
+}
+
+void AssetBundlesProxy::LoadManifests(const QString& aManifestPath, const BundleStore::UrlMap& aFileUrls) {
+    const QString path = aManifestPath.isEmpty() ? Config::GetDataDocument("assets") : aManifestPath;
+    _Tasks.Start(MANIFEST_TASK, LoadManifest(path, aFileUrls));
+}
+
+Task AssetBundlesProxy::LoadManifest(QString aManifestPath, BundleStore::UrlMap aFileUrls) {
+    std::optional<Failure> failure;
+    try {
+        const Promise<Json> document = RetrieveProxy<JSONProxy>()->GetJSON(aManifestPath, true, "assets");
+        _AssetFileManifest = BundleStore::ReadManifest(co_await document, aFileUrls);
+        const AssetFiles manifests = GetAssetFilesByType(AssetFileManifestVO::TYPE_MANIFEST);
+        if (manifests.empty())
+            throw std::runtime_error("The manifest lists no dependency manifest");
+        const Promise<Bundle> bundle = LoadAssetBundle(manifests.front(), {});
+        _LoadedManifestBundle = co_await bundle;
+    } catch (...) {
+        failure = Failure::Current();
+        qWarning().noquote() << "Error caught on manifest load ->  " + failure->Message();
+    }
+    _LoadedDeferred.Resolve();
+    SendNotification(OrvexCoreNotes::ASSET_MANIFEST_LOADED);
+    if (failure)
+        SendNotification(
+            OrvexBikesNotes::SHOW_ERROR_NOTIFICATION,
+            ErrorNotificationVO{.Exception = failure, .RetryCallback = Guard([this] { LoadManifests(); })});
+}
+
+void AssetBundlesProxy::ClearManifests() {
+    _Tasks.Stop(MANIFEST_TASK);
+    _AssetFileManifest.clear();
+    _LoadedManifestBundle.reset();
+    // Requests that are still waiting go on waiting, for the next manifest.
+    if (Loaded())
+        _LoadedDeferred = {};
+}
+
+AssetFiles AssetBundlesProxy::GetAssetFiles() {
+    const AssetFiles files = GetAssetFilesByType(AssetFileManifestVO::TYPE_ASSET);
+    for (const AssetFile& file : files)
+        file->Loaded = BundleStore::HoldsWhole(*file);
+    return files;
+}
+
+AssetFiles AssetBundlesProxy::GetAssetFilesByType(const QString& aType) const {
+    AssetFiles files;
+    std::ranges::copy_if(_AssetFileManifest, std::back_inserter(files),
+                         [&](const AssetFile& aFile) { return aFile->Type == aType; });
+    return files;
+}
+
+AssetFile AssetBundlesProxy::GetAssetFileByAssetBundleName(const QString& aBundleName) const {
+    const auto file = std::ranges::find(_AssetFileManifest, aBundleName, &AssetFileManifestVO::AssetBundleName);
+    return file == _AssetFileManifest.end() ? nullptr : *file;
+}
+
+AssetFiles AssetBundlesProxy::GetDependencies(const QString& aBundleName) const {
+    AssetFiles files{GetAssetFileByAssetBundleName(aBundleName)};
+    if (!files.front())
+        throw std::runtime_error("Asset File Manifest not loaded for bundle " + aBundleName.toStdString());
+    if (!HasDependencyManifest() || !_LoadedManifestBundle->Manifest()->contains(aBundleName))
+        return files;
+    for (const QString& name : _LoadedManifestBundle->Manifest()->at(aBundleName))
+        if (const AssetFile file = GetAssetFileByAssetBundleName(name); file && !std::ranges::count(files, file))
+            files.push_back(file);
+    return files;
+}
+
+void AssetBundlesProxy::GetAsset(const QString& aBundleName, std::function<void()> aOnComplete, ErrorHandler aOnError,
+                                 ProgressHandler aOnProgress) {
+    const Promise<> result;
+    CallBack(result, std::move(aOnComplete), std::move(aOnError));
+    _Tasks.Start(Download(aBundleName, std::move(aOnProgress), result));
+}
+
+Task AssetBundlesProxy::Download(QString aBundleName, ProgressHandler aOnProgress, Promise<> aResult) {
+    co_await _LoadedDeferred;
+    try {
+        const AssetFiles files = GetDependencies(aBundleName);
+        // Without its dependencies the model would count as downloaded and yet need the network.
+        if (!HasDependencyManifest())
+            throw NetworkFailureException();
+        const Lifetime request;
+        const auto downloads = LoadAll(files, aOnProgress, request, DownloadFile);
+        co_await downloads;
+        aResult.Resolve();
+    } catch (...) {
+        aResult.Reject(Failure::Current());
+    }
+}
+
+Promise<Bundle> AssetBundlesProxy::GetAssetBundle(const QString& aBundleName, ProgressHandler aOnProgress) {
+    const Promise<Bundle> result;
+    _Tasks.Start(Open(aBundleName, std::move(aOnProgress), result));
+    return result;
+}
+
+void AssetBundlesProxy::GetAssetBundle(const QString& aBundleName, std::function<void(const Bundle&)> aOnComplete,
+                                       ErrorHandler aOnError, ProgressHandler aOnProgress) {
+    CallBack(GetAssetBundle(aBundleName, std::move(aOnProgress)), std::move(aOnComplete), std::move(aOnError));
+}
+
+Task AssetBundlesProxy::Open(QString aBundleName, ProgressHandler aOnProgress, Promise<Bundle> aResult) {
+    co_await _LoadedDeferred;
+    try {
+        if (!HasDependencyManifest())
+            throw NetworkFailureException();
+        const Lifetime request;
+        const auto loads = LoadAll(GetDependencies(aBundleName), aOnProgress, request,
+                                   std::bind_front(&AssetBundlesProxy::LoadAssetBundle, this));
+        const std::vector<Bundle> bundles = co_await loads;
+        aResult.Resolve(Assemble(aBundleName, bundles));
+    } catch (...) {
+        aResult.Reject(Failure::Current());
+    }
+}
+
+Promise<Bundle> AssetBundlesProxy::LoadAssetBundle(const AssetFile& aFile, const ProgressHandler& aOnProgress) {
+    const QFileInfo stored(aFile->StoredFilePath);
+    if (!aFile->Loaded || !stored.isFile()) {
+        const auto open = [aFile] { return OpenStoredFile(aFile, {}); };
+        return BundleStore::Download(aFile, FILE_SIZE_DIFF - 1, aOnProgress).Then(open);
+    }
+    if (!BundleStore::IsTooShort(*aFile, stored.size(), FILE_SIZE_DIFF))
+        return OpenStoredFile(aFile, aOnProgress);
+    // Sent first: the handler removes the model's dependencies only while the model counts as stored.
+    SendNotification(OrvexCoreNotes::REMOVE_MODEL, aFile->AssetBundleName);
+    BundleStore::Remove(*aFile);
+    return Promise<Bundle>::Rejected(HttpFailureException(500));
+}
+
+void AssetBundlesProxy::RemoveAsset(const QString& aBundleName) {
+    const AssetFile bundle = GetAssetFileByAssetBundleName(aBundleName);
+    if (!bundle || !bundle->Loaded)
+        return;
+    for (const AssetFile& file : GetDependencies(aBundleName))
+        BundleStore::Remove(*file);
+}
+
+} // namespace Orvex::Core::Model::Proxies::Loading

@@ -1,0 +1,94 @@
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/StoredSettings.h"
+#include "tests/support/Sandbox.h"
+
+namespace Orvex {
+namespace {
+
+/// Runs aLastDeeds in a copy of this process and answers the signal that ended it.
+int DieAfter(const std::function<void()>& aLastDeeds) {
+    const pid_t child = fork();
+    if (child == 0) {
+        aLastDeeds();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WTERMSIG(status);
+}
+
+TEST(Json, AbsentMembersTakeTheirDefaultAndWrongKindsThrow) {
+    const Json bike = ParseJsonObject(R"({"name":"Ré","price":7.9,"huge":1e300,"note":null,"tags":["a",1]})");
+
+    EXPECT_EQ(GetString(bike, "name"), QString("Ré"));
+    EXPECT_EQ(GetString(bike, "note", "none"), "none");
+    EXPECT_EQ(GetInt(bike, "price"), 7);
+    EXPECT_EQ(GetInt(bike, "huge"), std::numeric_limits<int>::max());
+    EXPECT_TRUE(GetArray(bike, "parts").empty());
+
+    EXPECT_THROW(GetString(bike, "price"), JsonError);
+    EXPECT_THROW(GetBool(bike, "price"), JsonError);
+    EXPECT_THROW(GetArray(bike, "name"), JsonError);
+    EXPECT_THROW(GetStringList(bike, "tags"), JsonError);
+    EXPECT_THROW(GetInt(Json(), "price"), JsonError);
+}
+
+TEST(Json, DepthIsLimitedButBracketsInTextsDoNotCount) {
+    const auto nested = [](int aDepth) { return QByteArray(aDepth, '[') + QByteArray(aDepth, ']'); };
+    EXPECT_TRUE(ParseJson(nested(MAX_JSON_DEPTH)));
+    EXPECT_FALSE(ParseJson(nested(MAX_JSON_DEPTH + 1)));
+    EXPECT_TRUE(ParseJson(R"(["\")" + QByteArray(1000, '[') + R"("])"));
+    EXPECT_FALSE(ParseJson(R"(["\\",)" + nested(1000) + "]"));
+    EXPECT_TRUE(ParseJsonObject("[]").is_null());
+}
+
+TEST(Json, WritesMembersInTheOrderGiven) {
+    EXPECT_EQ(WriteJson({{"z", QString("1")}, {"a", QStringList{"x", "y"}}}), R"({"z":"1","a":["x","y"]})");
+}
+
+TEST(Files, AProcessKilledWhileWritingLeavesTheOldFile) {
+    const QString path = Folders::PersistentData() + "/cache/document";
+    ASSERT_TRUE(WriteFile(path, "old"));
+
+    const int signal = DieAfter([&] {
+        const rlimit noCore{0, 0};
+        const rlimit halfTheFile{50'000, 50'000};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &halfTheFile);
+        WriteFile(path, QByteArray(100'000, 'n'));
+    });
+
+    EXPECT_EQ(signal, SIGXFSZ);
+    EXPECT_EQ(ReadFile(path), "old");
+}
+
+TEST(Files, OnlyOneEntryOfAFolderIsAPlainName) {
+    EXPECT_TRUE(IsPlainFileName(".._bike.glb"));
+    for (const QString& name : QStringList{"", ".", "..", "a/b", "a\\b", QString("a") + QChar(0), QString(200, u'é')})
+        EXPECT_FALSE(IsPlainFileName(name)) << name.toStdString();
+}
+
+TEST(StoredSettings, AChangeSurvivesAKill) {
+    const QString bike = R"({"VariantID":"a,b","AccessoryIDs":["@x"]})";
+    DieAfter([&] {
+        StoredSettings::SetString("MyBike_x/y", bike);
+        StoredSettings::SetString("MyBike_x", "gone");
+        StoredSettings::DeleteKey("MyBike_x");
+        StoredSettings::CountLaunch();
+        StoredSettings::CountLaunch();
+    });
+
+    EXPECT_EQ(StoredSettings::GetString("MyBike_x/y"), bike);
+    EXPECT_FALSE(StoredSettings::HasKey("MyBike_x"));
+    EXPECT_EQ(StoredSettings::GetString(StoredSettings::LAUNCH_COUNT), "2");
+    EXPECT_EQ(StoredSettings::GetInt("MyBike_x/y", -1), -1);
+}
+
+} // namespace
+} // namespace Orvex

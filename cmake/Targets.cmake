@@ -41,10 +41,16 @@ function(orvex_add_qml_module target uri exclude)
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN
         DEPENDENCIES QtQuick QML_FILES ${qml} RESOURCES ${resources})
 
+    orvex_glob(headers "${exclude}" *.h)
+    list(TRANSFORM headers PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+    # CMake 3.25 does not run moc again for a header that is new to the target.
+    if(NOT headers STREQUAL "${${target}_KNOWN_HEADERS}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        set(${target}_KNOWN_HEADERS "${headers}" CACHE INTERNAL "")
+    endif()
+
     # The generated registration includes each header by its bare name.
-    orvex_glob(folders "${exclude}" *.h)
-    list(TRANSFORM folders PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
-    list(TRANSFORM folders REPLACE "/[^/]*$" "")
+    list(TRANSFORM headers REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp"
         PROPERTIES INCLUDE_DIRECTORIES "${folders}")

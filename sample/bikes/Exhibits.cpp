@@ -51,8 +51,21 @@ Mesh CrankThrow() {
 Mesh Valves() {
     const Mesh valve =
         Lathe({{0, -124}, {14, -124}, {14, -121}, {4, -113}, {2.6f, -100}, {2.6f, -30}, {0, -30}}, CHROME) +
-        Rod({0, 0, -34}, {0, 0, -15}, 13, ALLOY) + Coil({0, 0, -72}, {0, 0, -34}, 10, 2, 5, SIGNAL);
+        Rod({0, 0, -34}, {0, 0, -15}, 13, ALLOY) + Coil({0, 0, -72}, {0, 0, -34}, 10, 2, 4, SIGNAL);
     return valve.Aimed({0, 0, 17}, Y_AXIS).Paired();
+}
+
+Mesh TimingBelt(float aZ) {
+    Path loop;
+    const auto wrap = [&](Vec2 aCentre, float aRadius, float aFrom, float aTo) {
+        for (const Vec2 point : Arc(aRadius, aFrom, aTo, 6))
+            loop.emplace_back(aCentre + point, aZ);
+    };
+    wrap({0, CRANK_HEIGHT}, 27, 191, 349);
+    wrap({44, CAM_HEIGHT}, 45, -11, 90);
+    wrap({-44, CAM_HEIGHT}, 45, 90, 191);
+    loop.push_back(loop.front());
+    return Tube(loop, 4, FRAME);
 }
 
 // One loop is the four strokes: two turns of the crankshaft and one of the camshafts.
@@ -60,14 +73,16 @@ std::vector<MovingPiece> WorkingEngine(int aCylinders) {
     std::vector<MovingPiece> pieces;
     const float end = BORE_SPACING * aCylinders / 2 + 22;
     const Mesh lobe = Slab({{-14, -12}, {14, -12}, {14, 8}, {0, 30}, {-14, 8}}, 11, 23, 1.5f, STEEL, 14).Paired();
-    Mesh crankshaft = Rod({0, 0, end - 30}, {0, 0, end}, 15, CHROME).Paired() + Gear(34, end) + Gear(72, -end);
+    Mesh crankshaft = Rod({0, 0, end - 30}, {0, 0, end}, 15, CHROME).Paired() + Gear(21, end) + Gear(72, -end);
     std::array<Mesh, 2> camshafts;
+    Mesh still = TimingBelt(end);
     for (int cylinder = 0; cylinder < aCylinders; ++cylinder) {
         const float z = BORE_SPACING * (cylinder - (aCylinders - 1) / 2.f);
         const float lead = 720.f / aCylinders * (aCylinders == 4 ? std::array{0, 3, 1, 2}[cylinder] : cylinder);
         const auto pin = [=](float aPhase) { return Polar(THROW, 90 + lead - 720 * aPhase); };
         const auto tilt = [=](float aPhase) { return std::asin(pin(aPhase).x / ROD_LENGTH); };
-        crankshaft += CrankThrow().Turned(lead).Moved({0, 0, z});
+        still += Ring(40, 43, CRANK_HEIGHT + 85, CRANK_HEIGHT + 195, GLASS).Aimed({0, 0, z}, Y_AXIS);
+ crankshaft += CrankThrow().Turned(lead).Moved({0, 0, z});
         pieces.push_back({ConnectingRod(), [=](float aPhase) {
                               return Pose{{pin(aPhase) + Vec2(0, CRANK_HEIGHT), z}, Spin(glm::degrees(tilt(aPhase)))};
                           }});
@@ -84,7 +99,8 @@ std::vector<MovingPiece> WorkingEngine(int aCylinders) {
                               }});
         }
     }
-    pieces.push_back({crankshaft, [](float aPhase) { return Pose{{0, CRANK_HEIGHT, 0}, Spin(-720 * aPhase)}; }});
+    pieces.push_back({still, [](float) { return Pose{}; }});
+ pieces.push_back({crankshaft, [](float aPhase) { return Pose{{0, CRANK_HEIGHT, 0}, Spin(-720 * aPhase)}; }});
     for (const int side : {0, 1}) {
         pieces.push_back(
             {camshafts[side] + Rod({0, 0, 15 - end}, {0, 0, end}, 10, CHROME) + Gear(39, end), [=](float aPhase) {
@@ -126,8 +142,8 @@ std::vector<MovingPiece> ExplodedBrake() {
 
 Exhibit BuildExhibit(Technology aTechnology, int aCylinders) {
     if (aTechnology == Technology::Engine)
-        return {WorkingEngine(aCylinders), 1.6f, 4};
-    return {ExplodedBrake(), 2.2f, 6};
+        return {WorkingEngine(aCylinders), 1.95f, 4};
+    return {ExplodedBrake(), 2.7f, 6};
 }
 
 } // namespace Orvex::Sample::Bikes

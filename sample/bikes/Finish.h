@@ -33,6 +33,7 @@ enum Finish : Geometry::MaterialId {
     FABRIC,
     WHITE,
     SIGNAL,
+    LENS,
     LED,
     TAIL_LAMP,
     AMBER,

@@ -152,7 +152,7 @@ const Layout SCOOTER{
     .Pivot = {-200, 270, 0},
     .Grip = {295, 1045, 222},
     .GripEnd = {262, 1040, 346},
-    .Dash = {305, 1102, 0},
+    .Dash = {312, 1124, 0},
     .Headlamp = {700, 740, 0},
     .Rack = {-925, 885, 0},
     .TailMount = {-760, 770, 120},

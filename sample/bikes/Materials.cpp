@@ -21,8 +21,8 @@ Material Plain(const QString& aName, QRgb aColour, float aRoughness) {
     return Metal(aName, aColour, aRoughness, 0);
 }
 
-Material Lit(const QString& aName, QRgb aColour) {
-    return {.Name = aName, .Colour = 0.3f * Linear(aColour), .Roughness = 0.2f, .Glow = Linear(aColour)};
+Material Lit(const QString& aName, QRgb aColour, float aRoughness = 0.2f) {
+    return {.Name = aName, .Colour = 0.3f * Linear(aColour), .Roughness = aRoughness, .Glow = Linear(aColour)};
 }
 
 Material Glass(const QString& aName, QRgb aColour, float aOpacity) {
@@ -45,10 +45,13 @@ bool IsOpaque(MaterialId aFinish) {
 
 Material PaintMaterial(MaterialId aFinish, const Paint& aPaint) {
     const bool isMain = aFinish == PAINT;
+    const Vec3 colour = Linear(isMain ? aPaint.Main : aPaint.Accent);
+    // Flakes deepen a strong colour, but would turn white into silver.
+    const bool isPale = std::min({colour.r, colour.g, colour.b}) > 0.5f;
     return {.Name = (isMain ? "Paint " : "Accent ") + aPaint.Id,
-            .Colour = Linear(isMain ? aPaint.Main : aPaint.Accent),
-            .Metalness = 0.25f,
-            .Roughness = aPaint.Matt ? 0.5f : 0.36f,
+            .Colour = colour,
+            .Metalness = isPale ? 0.1f : 0.55f,
+.Roughness = aPaint.Matt ? 0.55f : 0.42f,
             .ClearCoat = !aPaint.Matt};
 }
 
@@ -71,7 +74,7 @@ Material TrimMaterial(MaterialId aFinish, Trim aTrim, BodyStyle aStyle) {
 
 Material CommonMaterial(MaterialId aFinish) {
     static const std::map<MaterialId, Material> MATERIALS{
-        {PLASTIC, Plain("Plastic", 0x232427, 0.55f)},
+        {PLASTIC, Plain("Plastic", 0x1D1E21, 0.62f)},
         {GLOSS, Plain("Gloss black", 0x0B0C0E, 0.12f)},
         {CAVITY, Plain("Cavity", 0x070708, 0.9f)},
         {FRAME, Metal("Frame", 0x3C3E43, 0.38f, 0.6f)},
@@ -83,17 +86,18 @@ Material CommonMaterial(MaterialId aFinish) {
         {TITANIUM, Metal("Titanium", 0xAC9C88, 0.3f)},
         {BRASS, Metal("Brass", 0xC09A4E, 0.35f)},
         {CARBON, Metal("Carbon", 0x222326, 0.26f, 0.35f)},
-        {TYRE, Plain("Rubber", 0x212123, 0.68f)},
-        {VINYL, Plain("Vinyl", 0x262628, 0.6f)},
+        {TYRE, Plain("Rubber", 0x1B1B1D, 0.74f)},
+        {VINYL, Plain("Vinyl", 0x1C1C1E, 0.78f)},
         {LEATHER, Plain("Leather", 0x6B3E22, 0.55f)},
         {FABRIC, Plain("Fabric", 0x45484C, 0.9f)},
         {WHITE, Plain("White", 0xF0F0F0, 0.35f)},
         {SIGNAL, Plain("Signal orange", 0xF04A14, 0.4f)},
-        {LED, Lit("Running light", 0xF0F6FF)},
+        {LENS, Lit("Lens", 0x9AA6B8)},
+{LED, Lit("Running light", 0xF0F6FF)},
         {TAIL_LAMP, Lit("Tail lamp", 0xD80A10)},
         {AMBER, Lit("Indicator", 0xB86A08)},
-        {DISPLAY, Lit("Display", 0x0C1826)},
-        {READOUT, Lit("Readout", 0x30B0F0)},
+        {DISPLAY, Metal("Display", 0x0A1220, 1)},
+        {READOUT, Lit("Readout", 0x18A0F0, 1)},
         {GLASS, Glass("Glass", 0x59646E, 0.42f)},
         {SMOKED_GLASS, Glass("Smoked glass", 0x14161A, 0.86f)},
     };

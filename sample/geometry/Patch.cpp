@@ -7,10 +7,10 @@
 namespace Orvex::Sample::Geometry {
 namespace {
 
-constexpr float STEP_LENGTH = 21;
+constexpr float STEP_LENGTH = 26;
 
 int StepsFor(float aLength) {
-    return std::clamp(static_cast<int>(std::ceil(aLength / STEP_LENGTH)) + 1, 2, 9);
+    return std::clamp(static_cast<int>(std::ceil(aLength / STEP_LENGTH)) + 1, 2, 8);
 }
 
 // How finely each span of the lines, and each band between them, is divided.

@@ -60,7 +60,7 @@ Mesh GripGuards(const Layout& aBike) {
         const Patch shell{{{{70, 40, -50}, {92, 52, 10}, {82, 46, end - 50}, {20, 16, end - 6}},
                            {{92, 8, -62}, {122, 8, 10}, {108, 4, end - 36}, {20, 2, end + 2}},
                            {{78, -22, -50}, {100, -40, 10}, {88, -36, end - 46}, {20, -14, end - 4}}},
-                          {PLASTIC, WHITE},
+                          {WHITE, PLASTIC},
                           {1}};
         guard = shell.Panel(PLASTIC, 4) +
                 Tube(Bent({{0, 0, end - 2}, {98, 0, end - 34}, {108, 0, -40}, {0, -6, -90}}, 45), 6, ALLOY);

@@ -73,12 +73,9 @@ Mesh TopBox(const Layout& aBike) {
     const Vec3 foot = aBike.Rack - Vec3(20, 0, 0);
     if (CarriesAlloyCases(aBike))
         return AlloyCase({350, 290, 440}).Moved(foot);
-    return (Slab({{150, 0}, {-140, 0}, {-196, 175}, {178, 160}}, -222, 222, 42, PLASTIC, 55) +
-            Slab({{176, 95}, {-200, 115}, {-165, 250}, {10, 292}, {160, 275}}, -232, 232, 58, PAINT, 75) +
-            Slab({{178, 132}, {-200, 148}, {-200, 162}, {178, 146}}, -234, 234, 6, FRAME)
-                .Scaled({0.86f, 1, 1})
-                .Moved({-2, 10, 0}) +
-            Box({-178, 112, 0}, {22, 26, 270}, 8, TAIL_LAMP) + Box({-190, 168, 0}, {16, 44, 70}, 6, ALLOY))
+    const Mesh lid = Slab({{176, 95}, {-200, 115}, {-165, 250}, {10, 292}, {160, 275}}, -232, 232, 58, PAINT, 75);
+    return (Slab({{150, 0}, {-140, 0}, {-196, 175}, {178, 160}}, -222, 222, 42, PLASTIC, 55) + lid +
+    Decal(lid, {{200, 150}, {-220, 172}, {-220, 90}, {200, 90}}, FRAME).Paired() + Box({-178, 112, 0}, {22, 26, 270}, 8, TAIL_LAMP) + Box({-190, 168, 0}, {16, 44, 70}, 6, ALLOY))
         .Moved(foot);
 }
 
@@ -125,7 +122,7 @@ Mesh FabricPanniers(const Layout& aBike) {
 }
 
 Mesh BagOnTank(const Layout& aBike) {
-    return SoftBag({{125, -34}, {-165, -52}, {-150, 100}, {20, 125}, {115, 80}}, 105, 52, FABRIC)
+    return SoftBag({{135, -44}, {-160, -62}, {-150, 85}, {-30, 100}, {120, 45}}, 100, 30, FABRIC)
         .Moved(aBike.TankTop - Vec3(15, 0, 0));
 }
 
@@ -133,7 +130,7 @@ Mesh BagOnPillion(const Layout& aBike) {
     const SeatSection& front = aBike.Pillion[1];
     const SeatSection& back = aBike.Pillion[2];
     const float slope = glm::degrees(std::atan((back.Top - front.Top) / (back.X - front.X)));
-    return SoftBag({{120, -24}, {-120, -24}, {-115, 150}, {80, 150}}, front.HalfWidth + 18, 92, FABRIC)
+    return SoftBag({{130, -30}, {-125, -30}, {-125, 125}, {60, 125}}, front.HalfWidth + 14, 70, FABRIC)
         .Turned(slope)
         .Moved({(front.X + back.X) / 2 + 10, (front.Top + back.Top) / 2, 0});
 }

@@ -16,19 +16,18 @@ namespace Orvex::Sample::Bikes {
 namespace {
 
 Mesh Front() {
-    const Patch face{{{{772, 1112, 0}, {756, 1112, 60}, {705, 1112, 115}, {560, 1110, 160}},
-                      {{828, 1072, 0}, {802, 1076, 70}, {735, 1086, 132}, {545, 1075, 188}},
-                      {{808, 1066, 0}, {786, 1069, 66}, {725, 1078, 124}, {545, 1070, 184}},
-                      {{818, 978, 0}, {794, 980, 66}, {725, 1002, 126}, {545, 1050, 188}},
-                      {{838, 968, 0}, {808, 968, 72}, {735, 988, 136}, {545, 1042, 193}},
-                      {{835, 935, 0}, {802, 930, 72}, {720, 935, 135}, {535, 950, 195}}},
-                     {PAINT, PLASTIC, GLOSS, PLASTIC},
-                     {1, 2, 3, 4}};
-    const Patch beak{{{{1030, 862, 0}, {935, 915, 0}, {820, 955, 0}, {700, 975, 0}},
-                      {{1020, 859, 34}, {925, 906, 64}, {810, 948, 96}, {670, 985, 150}},
-                      {{1002, 847, 52}, {908, 872, 94}, {790, 892, 138}, {610, 905, 212}},
-                      {{992, 838, 42}, {892, 842, 76}, {770, 835, 112}, {600, 820, 165}},
-                      {{1005, 840, 0}, {892, 842, 0}, {770, 835, 0}, {600, 820, 0}}},
+    const Patch face{{{{772, 1112, 0}, {764, 1112, 36}, {718, 1112, 104}, {650, 1120, 142}, {565, 1112, 158}},
+{{842, 1040, 0}, {828, 1048, 34}, {762, 1076, 116}, {668, 1088, 162}, {535, 1062, 184}},
+{{826, 1034, 0}, {812, 1041, 32}, {748, 1068, 109}, {666, 1085, 159}, {535, 1061, 183}},
+{{828, 968, 0}, {814, 970, 34}, {752, 992, 114}, {664, 1078, 161}, {535, 1059, 184}},
+{{846, 958, 0}, {830, 960, 38}, {762, 980, 125}, {662, 1068, 168}, {535, 1056, 186}},
+{{845, 930, 0}, {828, 928, 40}, {745, 930, 126}, {640, 950, 178}, {500, 960, 196}}},
+{PAINT, PLASTIC, GLOSS, PLASTIC, PAINT}, {1, 2, 3, 4}, {1, 2}};
+const Patch beak{{{{1000, 868, 0}, {925, 917, 0}, {820, 955, 0}, {700, 975, 0}},
+                      {{990, 866, 34}, {915, 908, 64}, {810, 948, 96}, {670, 985, 150}},
+                      {{974, 855, 54}, {908, 872, 94}, {790, 892, 138}, {610, 905, 212}},
+                      {{964, 847, 44}, {892, 852, 76}, {770, 850, 112}, {600, 820, 165}},
+                      {{976, 849, 0}, {892, 852, 0}, {770, 850, 0}, {600, 820, 0}}},
                      {PAINT, PAINT, PLASTIC},
                      {1, 2, 3}};
     const Patch cockpit{{{{765, 1106, 0}, {700, 1106, 112}, {560, 1104, 157}},
@@ -37,10 +36,10 @@ Mesh Front() {
                         {PLASTIC},
                         {1}};
     return (face.Panel(PLASTIC) + beak.Panel(PLASTIC) + cockpit.Panel(PLASTIC) +
-            LampUnit(face, 2, 0.16f, 2.35f, {0.7f, 1.45f}, 24) +
+            RunningLight(face, 2, 1.02f, 2.85f) + Projector({790, 1014, 76}, 22) +
             TopDecal(beak.Sheet(), {{1035, -1}, {1035, 12}, {820, 42}, {820, -1}}, ACCENT))
                .Paired() +
-           Indicators({600, 1005, 180});
+           LampModule({824, 1012, 0}, 46, 14) + LampModule({826, 986, 0}, 46, 14) + Indicators({585, 1030, 176});
 }
 
 Mesh Shrouds() {
@@ -48,18 +47,9 @@ Mesh Shrouds() {
                         {{720, 915, 160}, {580, 922, 242}, {400, 910, 270}, {70, 900, 176}},
                         {{625, 815, 172}, {530, 790, 234}, {390, 778, 254}, {180, 825, 204}},
                         {{500, 660, 188}, {455, 610, 212}, {385, 610, 220}, {320, 690, 212}}},
-                       {PAINT, ACCENT, PLASTIC},
-                       {1, 2}};
+                       {PAINT, ACCENT, FRAME}, {1, 2}, {2}};
     const Mesh skin = shroud.Sheet();
-    Mesh side = shroud.Panel(PLASTIC, 20);
-    for (int slot = 0; slot < 3; ++slot) {
-        const Vec2 corner(500 - 20 * slot, 760 - 38 * slot);
-        side += Decal(
-            skin,
-            {corner, corner + Vec2(15 * slot - 140, -4), corner + Vec2(15 * slot - 130, -22), corner + Vec2(-10, -18)},
-            CAVITY);
-    }
-    return (side + Roundel(skin, {470, 968}, 28)).Paired() + NameOnBothSides(skin, {410, 852}, 42, 1, PAINT);
+    return (shroud.Panel(PLASTIC, 20) + Gills(skin, {490, 735}, {-16, -36}, 110) + Roundel(skin, {470, 968}, 28)).Paired() + NameOnBothSides(skin, {410, 852}, 42, 1, PAINT);
 }
 
 Mesh Tank(const Layout& aBike) {
@@ -95,7 +85,7 @@ Mesh Tail() {
 
 Mesh AdventureBody(const Layout& aBike) {
     return Front() + Shrouds() + Tank(aBike) + Tail() + FrontMudguard(aBike, PLASTIC) + Fork(aBike) +
-           InlineEngine(aBike) + TrellisFrame(aBike, FRAME) + MonoshockRear(aBike, ALLOY) + Handlebar(aBike, ALLOY) +
+           InlineEngine(aBike) + TrellisFrame(aBike, ACCENT) + MonoshockRear(aBike, ALLOY) + Handlebar(aBike, ALLOY) +
            Display(aBike.Dash, 160) + Mirrors(MirrorFoot(aBike), {395, 1305, 312}, PLASTIC);
 }
 

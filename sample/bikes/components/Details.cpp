@@ -29,7 +29,7 @@ Path AtDepth(const Outline& aOutline, float aZ) {
 std::vector<Outline> Strokes(std::string_view aText, float aHeight) {
     // Each letter is one line of the pen on a grid 6 wide and 4 high.
     static const std::map<char, Outline> LETTERS{
-        {'O', {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}}},
+        {'O', {{1, 0}, {4, 0}, {5, 1}, {5, 3}, {4, 4}, {1, 4}, {0, 3}, {0, 1}, {1, 0}}},
         {'R', {{0, 0}, {0, 4}, {5, 4}, {5, 2}, {0, 2}, {2.6, 2}, {5, 0}}},
         {'V', {{0, 4}, {2.5, 0}, {5, 4}}},
         {'E', {{5, 4}, {0, 4}, {0, 2}, {4, 2}, {0, 2}, {0, 0}, {5, 0}}},
@@ -45,8 +45,7 @@ std::vector<Outline> Strokes(std::string_view aText, float aHeight) {
         for (std::size_t i = 1; i < line.size(); ++i) {
             const Vec2 along = glm::normalize(line[i] - line[i - 1]) * HALF_PEN;
             const Vec2 across(-along.y, along.x);
-            Outline& stroke = strokes.emplace_back(Outline{line[i - 1] - along - across, line[i] + along - across,
-                                                           line[i] + along + across, line[i - 1] - along + across});
+            Outline& stroke = strokes.emplace_back(Outline{line[i - 1] - along, line[i - 1] - 0.42f * along - across, line[i] + 0.42f * along - across, line[i] + along, line[i] + 0.42f * along + across, line[i - 1] - 0.42f * along + across});
             for (Vec2& corner : stroke)
                 corner = (corner + origin + Vec2(0.2f * corner.y, 0)) * (aHeight / 5);
         }
@@ -77,6 +76,14 @@ Mesh Roundel(const Mesh& aSurface, Vec2 aCentre, float aRadius) {
         return Decal(aSurface, outline, aFinish, aLayer);
     };
     return disc(1, 24, ALLOY, 2) + disc(0.84f, 24, GLOSS, 3) + disc(0.68f, 3, WHITE, 4);
+}
+
+Mesh Gills(const Mesh& aSurface, Vec2 aCorner, Vec2 aStep, float aLength) {
+    const Vec2 along = Polar(aLength, 164);
+    Mesh gills;
+    for (int i = 0; i < 3; ++i, aCorner += aStep)
+        gills += Decal(aSurface, {aCorner, aCorner + along, aCorner + along + Vec2(8, -14), aCorner + Vec2(-14, -14)}, CAVITY);
+    return gills;
 }
 
 Mesh FillerCap(Vec3 aCentre) {

@@ -18,6 +18,8 @@ std::vector<Outline> Strokes(std::string_view aText, float aHeight);
 Mesh NameOnBothSides(const Mesh& aSurface, Vec2 aCentre, float aHeight, float aTilt, MaterialId aFinish);
 // The maker's round badge on a surface.
 Mesh Roundel(const Mesh& aSurface, Vec2 aCentre, float aRadius);
+// Three slanted air outlets in a surface; the first begins at aCorner and each next one aStep further on.
+Mesh Gills(const Mesh& aSurface, Vec2 aCorner, Vec2 aStep, float aLength);
 Mesh FillerCap(Vec3 aCentre);
 
 } // namespace Orvex::Sample::Bikes

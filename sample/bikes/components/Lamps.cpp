@@ -8,22 +8,20 @@
 namespace Orvex::Sample::Bikes {
 
 Mesh Projector(Vec3 aCentre, float aRadius) {
-    return (Lathe({{20, -30}, {21, 0}, {19, 3}, {16, 0}}, CHROME, 20) + Lathe({{16, 0}, {13, 1.5f}}, LED, 20) +
-            Lathe({{16, -2}, {13, 1.5f}, {10, 5}, {5, 7.5f}, {0, 8}}, CHROME, 20))
+    return (Lathe({{21, -40}, {21, 0}, {19, 3}, {16, 0}}, FRAME, 20) + Lathe({{16, -2}, {16, 1}, {14, 2}}, CHROME, 20) +
+            Lathe({{14, -2}, {14, 1.5f}, {10, 5}, {5, 7}, {0, 7.5f}}, LENS, 20))
         .Scaled(Vec3(aRadius / 20))
         .Aimed(aCentre, X_AXIS);
 }
 
-Mesh LampUnit(const Patch& aCowl, int aBand, float aFrom, float aTo, const std::vector<float>& aProjectors,
-              float aRadius) {
-    const float top = aBand + 0.14f;
-    const float bottom = aBand + 0.9f;
-    Mesh unit =
-        Tube(aCowl.Trace({{aFrom, top}, {aFrom, bottom}, {glm::mix(aFrom, aTo, 0.6f), bottom}, {aTo, aBand + 0.6f}}), 4,
-             LED);
-    for (const float place : aProjectors)
-        unit += Projector(aCowl.At({place, aBand + 0.44f}) + Vec3(0.45f * aRadius, 0, -0.3f * aRadius), aRadius);
-    return unit;
+Mesh LampModule(Vec3 aCentre, float aWidth, float aHeight) {
+    return Box(aCentre - Vec3(20, 0, 0), {44, aHeight + 7, aWidth + 7}, 4, FRAME) +
+           Box(aCentre, {8, aHeight + 1, aWidth + 1}, 3, CHROME) + Box(aCentre, {13, aHeight - 4, aWidth - 5}, 3, LENS);
+}
+
+Mesh RunningLight(const Patch& aCowl, int aBand, float aFrom, float aTo) {
+    return Tube(aCowl.Trace({{aFrom, aBand + 0.5f}, {aFrom + 0.2f, aBand + 0.1f}, {aTo, aBand + 0.16f}}), 4.5f, LED)
+        .Moved({3, 0, 2});
 }
 
 Mesh RoundLamp(Vec3 aCentre, float aRadius, MaterialId aBowlFinish) {
@@ -46,7 +44,7 @@ Mesh Indicators(Vec3 aRoot) {
 
 Mesh PlateHanger(Vec3 aRoot, Vec3 aPlate) {
     Mesh plate = Box({0, -62, -3}, {176, 128, 6}, 2, PLASTIC) + Box({0, -62, 1}, {166, 118, 3}, 1, WHITE) +
-                 Box({0, -142, -2}, {64, 24, 10}, 3, TAIL_LAMP);
+                 Box({0, -134, -4}, {70, 34, 6}, 2, PLASTIC) + Box({0, -138, 0}, {60, 18, 6}, 2, TAIL_LAMP);
     for (const Outline& stroke : Strokes("ORVEX", 21))
         plate += Face(stroke, GLOSS).Moved({0, -62, 3});
     return Beam({{aRoot, 18, 48}, {glm::mix(aRoot, aPlate, 0.6f) + Vec3(0, 8, 0), 12, 30}, {aPlate, 11, 36}}, PLASTIC) +

@@ -7,10 +7,10 @@ namespace Orvex::Sample::Bikes {
 
 // A lamp with a lens in a bright collar, facing +x.
 Mesh Projector(Vec3 aCentre, float aRadius);
-// Fits out the recessed band aBand of a front cowl: a running light along its edges from knot aFrom to knot aTo,
-// and a projector at each of aProjectors.
-Mesh LampUnit(const Patch& aCowl, int aBand, float aFrom, float aTo, const std::vector<float>& aProjectors,
-              float aRadius);
+// An oblong lamp in a dark bezel, facing +x.
+Mesh LampModule(Vec3 aCentre, float aWidth, float aHeight);
+// A running light along the upper edge of the recessed band aBand of a front cowl, from knot aFrom to knot aTo.
+Mesh RunningLight(const Patch& aCowl, int aBand, float aFrom, float aTo);
 // A round lamp in a bowl, facing +x.
 Mesh RoundLamp(Vec3 aCentre, float aRadius, MaterialId aBowlFinish);
 // A pair of indicators on stalks, the right one growing from aRoot.

@@ -49,9 +49,7 @@ Mesh StandardSilencer(const Layout& aBike) {
             Lathe({{0, -10}, {26, -10}, {26, 20}, {r, length - 90}, {0.62f * r, length}, {0, length}}, CHROME) +
                 Ring(r - 6, r + 1.5f, length - 98, length - 86, STEEL) + Outlet(0.52f * r, length));
     }
-    const MaterialId sleeve = aBike.Style == BodyStyle::Tourer    ? STEEL
-                              : aBike.Style == BodyStyle::Scooter ? FRAME
-                                                                  : ALLOY;
+    const MaterialId sleeve = aBike.Style == BodyStyle::Tourer ? STEEL : ALLOY;
     const Mesh can = Lathe({{0, -5}, {32, -5}, {0.86f * r, 70}, {0.9f * r, 110}, {0, 110}}, FRAME, 24) +
                      Lathe({{0, 108}, {0.87f * r, 108}, {r, length - 70}, {0, length - 70}}, sleeve, 24) +
                      Lathe({{0, length - 72}, {r + 2, length - 72}, {r, length - 36}, {0.66f * r, length}, {0, length}},

@@ -75,7 +75,7 @@ Mesh Chain(Vec2 aFront, float aFrontRadius, Vec2 aRear, float aRearRadius) {
         loop.push_back(aFront + point);
     loop.push_back(loop.front());
 
-    const std::array links{Block({}, {20, 11, 13}, ENGINE), Block({}, {23, 13, 19}, BRASS)};
+    const std::array links{Block({}, {20, 10, 13}, ENGINE), Block({}, {24, 12, 17}, TITANIUM)};
     Mesh chain;
     int count = 0;
     float travelled = 0;

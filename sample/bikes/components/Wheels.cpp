@@ -50,6 +50,11 @@ Mesh RoadTyre(const WheelLayout& aWheel) {
             }
         }
     }
+    // Both shoulders are tucked in, so that no light shows between the tread and the sidewalls.
+    for (Path* shoulder : {&rings.front(), &rings.back()}) {
+        for (Vec3& point : *shoulder)
+            point *= Vec3(0.99f, 0.99f, 1);
+    }
     Mesh tread = Stitch(rings, TYRE, true);
     for (Triangle& triangle : tread.Triangles) {
         const auto isSunk = [&](std::uint32_t aCorner) {
@@ -156,12 +161,12 @@ Mesh BrakeDisc(float aRadius) {
 
 Mesh CalliperHalf(float aDiscRadius) {
     const float r = aDiscRadius;
-    const float halfAngle = 21 * 155 / r;
-    Mesh half = Slab(Sector(r - 36, r + 16, halfAngle), 5, 25, 6, CALLIPER, 14) +
-                Slab(Sector(r + 3, r + 19, 0.8f * halfAngle), 0, 16, 3, CALLIPER);
+    constexpr float HALF_ANGLE = 21;
+    Mesh half = Slab(Sector(r - 36, r + 16, HALF_ANGLE), 5, 25, 6, CALLIPER, 14) +
+                Slab(Sector(r + 3, r + 19, 0.8f * HALF_ANGLE), 0, 16, 3, CALLIPER);
     for (const float side : {-1.f, 1.f}) {
-        const Vec2 piston = Polar(r - 13, 0.45f * side * halfAngle);
-        half += Rod({piston, 15}, {piston, 30}, 19, CALLIPER) + Bolt({Polar(r + 6, 0.72f * side * halfAngle), 24});
+        const Vec2 piston = Polar(r - 13, 0.45f * side * HALF_ANGLE);
+        half += Rod({piston, 15}, {piston, 30}, 0.12f * r, CALLIPER) + Bolt({Polar(r + 6, 0.72f * side * HALF_ANGLE), 24});
     }
     return half;
 }
@@ -171,7 +176,7 @@ Mesh Wheels(const Layout& aBike) {
     const Mesh frontBrake = Brake(isScooter ? 122 : 158, 166 + aBike.Rake, 66);
     const bool hasOneDisc = isScooter || aBike.Style == BodyStyle::Scrambler;
     return (Wheel(aBike, aBike.Front) + (hasOneDisc ? frontBrake : frontBrake.Paired())).Moved(aBike.Front.Axle()) +
-           (Wheel(aBike, aBike.Rear).Turned(20) + Brake(isScooter ? 105 : 120, 75, 72)).Moved(aBike.Rear.Axle());
+           (Wheel(aBike, aBike.Rear).Turned(20) + Brake(isScooter ? 105 : 120, 75, 72) + Slab({{-22, -20}, {24, -14}, {62, 92}, {-4, 104}}, 84, 94, 3, FRAME, 12)).Moved(aBike.Rear.Axle());
 }
 
 Mesh RimTape(const Layout& aBike) {

@@ -82,7 +82,7 @@ std::vector<MovingPiece> WorkingEngine(int aCylinders) {
         const auto pin = [=](float aPhase) { return Polar(THROW, 90 + lead - 720 * aPhase); };
         const auto tilt = [=](float aPhase) { return std::asin(pin(aPhase).x / ROD_LENGTH); };
         still += Ring(40, 43, CRANK_HEIGHT + 85, CRANK_HEIGHT + 195, GLASS).Aimed({0, 0, z}, Y_AXIS);
- crankshaft += CrankThrow().Turned(lead).Moved({0, 0, z});
+        crankshaft += CrankThrow().Turned(lead).Moved({0, 0, z});
         pieces.push_back({ConnectingRod(), [=](float aPhase) {
                               return Pose{{pin(aPhase) + Vec2(0, CRANK_HEIGHT), z}, Spin(glm::degrees(tilt(aPhase)))};
                           }});
@@ -100,7 +100,7 @@ std::vector<MovingPiece> WorkingEngine(int aCylinders) {
         }
     }
     pieces.push_back({still, [](float) { return Pose{}; }});
- pieces.push_back({crankshaft, [](float aPhase) { return Pose{{0, CRANK_HEIGHT, 0}, Spin(-720 * aPhase)}; }});
+    pieces.push_back({crankshaft, [](float aPhase) { return Pose{{0, CRANK_HEIGHT, 0}, Spin(-720 * aPhase)}; }});
     for (const int side : {0, 1}) {
         pieces.push_back(
             {camshafts[side] + Rod({0, 0, 15 - end}, {0, 0, end}, 10, CHROME) + Gear(39, end), [=](float aPhase) {

@@ -51,7 +51,7 @@ Material PaintMaterial(MaterialId aFinish, const Paint& aPaint) {
     return {.Name = (isMain ? "Paint " : "Accent ") + aPaint.Id,
             .Colour = colour,
             .Metalness = isPale ? 0.1f : 0.55f,
-.Roughness = aPaint.Matt ? 0.55f : 0.42f,
+            .Roughness = aPaint.Matt ? 0.55f : 0.42f,
             .ClearCoat = !aPaint.Matt};
 }
 
@@ -93,7 +93,7 @@ Material CommonMaterial(MaterialId aFinish) {
         {WHITE, Plain("White", 0xF0F0F0, 0.35f)},
         {SIGNAL, Plain("Signal orange", 0xF04A14, 0.4f)},
         {LENS, Lit("Lens", 0x9AA6B8)},
-{LED, Lit("Running light", 0xF0F6FF)},
+        {LED, Lit("Running light", 0xF0F6FF)},
         {TAIL_LAMP, Lit("Tail lamp", 0xD80A10)},
         {AMBER, Lit("Indicator", 0xB86A08)},
         {DISPLAY, Metal("Display", 0x0A1220, 1)},

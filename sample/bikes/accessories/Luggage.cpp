@@ -75,7 +75,8 @@ Mesh TopBox(const Layout& aBike) {
         return AlloyCase({350, 290, 440}).Moved(foot);
     const Mesh lid = Slab({{176, 95}, {-200, 115}, {-165, 250}, {10, 292}, {160, 275}}, -232, 232, 58, PAINT, 75);
     return (Slab({{150, 0}, {-140, 0}, {-196, 175}, {178, 160}}, -222, 222, 42, PLASTIC, 55) + lid +
-    Decal(lid, {{200, 150}, {-220, 172}, {-220, 90}, {200, 90}}, FRAME).Paired() + Box({-178, 112, 0}, {22, 26, 270}, 8, TAIL_LAMP) + Box({-190, 168, 0}, {16, 44, 70}, 6, ALLOY))
+            Decal(lid, {{200, 150}, {-220, 172}, {-220, 90}, {200, 90}}, FRAME).Paired() +
+            Box({-178, 112, 0}, {22, 26, 270}, 8, TAIL_LAMP) + Box({-190, 168, 0}, {16, 44, 70}, 6, ALLOY))
         .Moved(foot);
 }
 

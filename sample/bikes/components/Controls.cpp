@@ -68,9 +68,10 @@ Mesh Mirrors(Vec3 aFoot, Vec3 aHead, MaterialId aFinish) {
         Path points;
         for (const Vec2 corner : outline)
             points.emplace_back(glm::mix(Vec2(14, 0), corner, aShare), aZ);
-return points;
+        return points;
     };
-    const Mesh head = Stitch({ring(0.97f, -8), ring(0.84f, 10), ring(0.5f, 26), ring(0, 34)}, aFinish, true).Smoothed(32) +
+    const Mesh head =
+        Stitch({ring(0.97f, -8), ring(0.84f, 10), ring(0.5f, 26), ring(0, 34)}, aFinish, true).Smoothed(32) +
         Slab(outline, -20, -6, 3, PLASTIC, 8) + Slab(outline, -21, -18, 1, CHROME, 10).Scaled({0.9f, 0.85f, 1});
     const Vec3 root = aHead - Vec3(0, 12, 42);
     const Vec3 elbow = glm::mix(aFoot, root, 0.65f) + Vec3(0, 10, -10);
@@ -102,7 +103,8 @@ Mesh Display(Vec3 aCentre, float aWidth) {
 }
 
 Mesh Dials(Vec3 aCentre) {
-    Mesh dial = Lathe({{0, -62}, {34, -58}, {47, -36}, {48, -6}, {0, -6}}, GLOSS) + Rod({0, 0, -8}, {0, 0, -4}, 45, DISPLAY) +
+    Mesh dial = Lathe({{0, -62}, {34, -58}, {47, -36}, {48, -6}, {0, -6}}, GLOSS) +
+                Rod({0, 0, -8}, {0, 0, -4}, 45, DISPLAY) +
                 Lathe({{49, -8}, {50, 1}, {46, 4}, {43, 1}, {43, -4}}, CHROME) +
                 Block({14, 0, -2}, {40, 2.5f, 1}, SIGNAL).Turned(205) + Rod({0, 0, -4}, {0, 0, 0}, 6, ALLOY);
     for (int mark = 0; mark <= 18; ++mark)

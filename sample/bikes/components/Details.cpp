@@ -45,7 +45,9 @@ std::vector<Outline> Strokes(std::string_view aText, float aHeight) {
         for (std::size_t i = 1; i < line.size(); ++i) {
             const Vec2 along = glm::normalize(line[i] - line[i - 1]) * HALF_PEN;
             const Vec2 across(-along.y, along.x);
-            Outline& stroke = strokes.emplace_back(Outline{line[i - 1] - along, line[i - 1] - 0.42f * along - across, line[i] + 0.42f * along - across, line[i] + along, line[i] + 0.42f * along + across, line[i - 1] - 0.42f * along + across});
+            Outline& stroke = strokes.emplace_back(
+                Outline{line[i - 1] - along, line[i - 1] - 0.42f * along - across, line[i] + 0.42f * along - across,
+                        line[i] + along, line[i] + 0.42f * along + across, line[i - 1] - 0.42f * along + across});
             for (Vec2& corner : stroke)
                 corner = (corner + origin + Vec2(0.2f * corner.y, 0)) * (aHeight / 5);
         }
@@ -82,7 +84,8 @@ Mesh Gills(const Mesh& aSurface, Vec2 aCorner, Vec2 aStep, float aLength) {
     const Vec2 along = Polar(aLength, 164);
     Mesh gills;
     for (int i = 0; i < 3; ++i, aCorner += aStep)
-        gills += Decal(aSurface, {aCorner, aCorner + along, aCorner + along + Vec2(8, -14), aCorner + Vec2(-14, -14)}, CAVITY);
+        gills += Decal(aSurface, {aCorner, aCorner + along, aCorner + along + Vec2(8, -14), aCorner + Vec2(-14, -14)},
+                       CAVITY);
     return gills;
 }
 

@@ -166,7 +166,8 @@ Mesh CalliperHalf(float aDiscRadius) {
                 Slab(Sector(r + 3, r + 19, 0.8f * HALF_ANGLE), 0, 16, 3, CALLIPER);
     for (const float side : {-1.f, 1.f}) {
         const Vec2 piston = Polar(r - 13, 0.45f * side * HALF_ANGLE);
-        half += Rod({piston, 15}, {piston, 30}, 0.12f * r, CALLIPER) + Bolt({Polar(r + 6, 0.72f * side * HALF_ANGLE), 24});
+        half +=
+            Rod({piston, 15}, {piston, 30}, 0.12f * r, CALLIPER) + Bolt({Polar(r + 6, 0.72f * side * HALF_ANGLE), 24});
     }
     return half;
 }
@@ -176,7 +177,9 @@ Mesh Wheels(const Layout& aBike) {
     const Mesh frontBrake = Brake(isScooter ? 122 : 158, 166 + aBike.Rake, 66);
     const bool hasOneDisc = isScooter || aBike.Style == BodyStyle::Scrambler;
     return (Wheel(aBike, aBike.Front) + (hasOneDisc ? frontBrake : frontBrake.Paired())).Moved(aBike.Front.Axle()) +
-           (Wheel(aBike, aBike.Rear).Turned(20) + Brake(isScooter ? 105 : 120, 75, 72) + Slab({{-22, -20}, {24, -14}, {62, 92}, {-4, 104}}, 84, 94, 3, FRAME, 12)).Moved(aBike.Rear.Axle());
+           (Wheel(aBike, aBike.Rear).Turned(20) + Brake(isScooter ? 105 : 120, 75, 72) +
+            Slab({{-22, -20}, {24, -14}, {62, 92}, {-4, 104}}, 84, 94, 3, FRAME, 12))
+               .Moved(aBike.Rear.Axle());
 }
 
 Mesh RimTape(const Layout& aBike) {

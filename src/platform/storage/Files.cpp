@@ -7,13 +7,14 @@
 namespace Orvex {
 
 std::optional<QByteArray> ReadFile(const QString& aPath) {
+    if (!QFileInfo(aPath).isFile())
+        return std::nullopt;
     QFile file(aPath);
-    if (!QFileInfo(aPath).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    return bytes;
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() == QFile::NoError)
+        return bytes;
+    qWarning().noquote() << "Cannot read" << aPath + ":" << file.errorString();
+    return std::nullopt;
 }
 
 std::optional<QByteArray> ReadResource(const QString& aName) {

@@ -1,6 +1,7 @@
 #include "core/camera/CameraTransform.h"
 
 #include "baselib/logging/DebugLogger.h"
+#include "platform/render/Camera.h"
 
 namespace Orvex::Bikes::View::Components::Cameras {
 
@@ -91,6 +92,21 @@ void CameraTransform::BlendPlacement(const CameraTransform& aFrom, const CameraT
     SetFar(Lerp(aFrom._Far, aTo._Far, aFraction));
     SetFieldOfView(Lerp(aFrom._FieldOfView, aTo._FieldOfView, aFraction));
     SetObjectPosition(Lerp(aFrom._ObjectPosition, aTo._ObjectPosition, aFraction));
+}
+
+void CameraTransform::CopyFrom(const Camera& aCamera) {
+    SetPosition(aCamera.Node().Position());
+    SetRotation(aCamera.Node().Rotation());
+    SetFieldOfView(aCamera.FieldOfView());
+    SetNear(aCamera.NearClipPlane());
+}
+
+void CameraTransform::ApplyTo(Camera& aCamera, bool aIncludeObjectTransform) const {
+    Node3D& node = aCamera.Node();
+    node.SetPosition(aIncludeObjectTransform ? WorldToObject(Position()) : Position());
+    node.SetRotation(aIncludeObjectTransform ? glm::inverse(_ObjectRotation) * Rotation() : Rotation());
+    aCamera.SetFieldOfView(_FieldOfView);
+    aCamera.SetNearClipPlane(_Near);
 }
 
 } // namespace Orvex::Bikes::View::Components::Cameras

@@ -114,8 +114,9 @@ void WindowInput::ObserveTouch(const QTouchEvent& aEvent) {
     if (!IsFromTouchScreen(aEvent))
         return;
     for (const QEventPoint& point : aEvent.points())
-        _Changes.push_back(
-            {point.state() == QEventPoint::Pressed ? Press : Move, point.id(), Screen::FromWindow(point.position())});
+        if (point.state() != QEventPoint::Stationary)
+            _Changes.push_back({point.state() == QEventPoint::Pressed ? Press : Move, point.id(),
+                                Screen::FromWindow(point.position())});
     for (const QEventPoint& point : aEvent.points())
         if (point.state() == QEventPoint::Released)
             _Changes.push_back({Release, point.id()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Math.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Orvex::ReviewTool::View::Components {

@@ -87,8 +87,10 @@ Task AssetBundlesProxy::LoadManifest(QString aManifestPath, BundleStore::UrlMap 
         const Promise<Json> document = RetrieveProxy<JSONProxy>()->GetJSON(aManifestPath, true, "assets");
         _AssetFileManifest = BundleStore::ReadManifest(co_await document, aFileUrls);
         const AssetFiles manifests = GetAssetFilesByType(AssetFileManifestVO::TYPE_MANIFEST);
-        if (manifests.empty())
+        if (manifests.empty()) {
+            JSONProxy::Forget(aManifestPath);
             throw std::runtime_error("The manifest lists no dependency manifest");
+        }
         const Promise<Bundle> bundle = LoadAssetBundle(manifests.front(), {});
         _LoadedManifestBundle = co_await bundle;
     } catch (...) {

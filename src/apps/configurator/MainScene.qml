@@ -1,0 +1,32 @@
+import QtQuick
+import Orvex.Platform
+import Orvex.Model
+import Orvex.Configurator
+
+// Every screen of the configurator, from back to front. PrepareViewCommand finds them and gives them their mediators.
+SceneObject {
+    name: "MainScene"
+
+    SceneObject {
+        name: "Application"
+
+        ApplicationBehaviour {}
+        BikeConfiguration {}
+        LinkManager {}
+        IDFAAppTrackingiOS {}
+    }
+
+    UICanvas {
+        name: "Canvas"
+
+        CanvasScaler {}
+
+        // The showroom.
+
+        // The configuring screens, which lie over the showroom.
+
+        // The browsing screens, which cover it.
+
+        // The overlays: picker and terms, blocker, loading panel, dialogs.
+    }
+}

@@ -1,0 +1,248 @@
+#include "tests/journeys/support/ConfiguratorJourney.h"
+
+#include "apps/configurator/ApplicationBehaviour.h"
+#include "apps/configurator/startup/DataLoadedCommand.h"
+#include "core/configuration/Config.h"
+#include "model/localization/LanguageUtilities.h"
+#include "model/localization/LocalizationProxy.h"
+#include "model/product/ProductDataProxy.h"
+#include "platform/async/Worker.h"
+#include "platform/device/AnalyticsService.h"
+#include "platform/device/Screen.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/storage/Files.h"
+
+namespace Orvex::Testing {
+namespace {
+
+using namespace Bikes::Model::Proxies;
+using Bikes::Controller::Commands::DataLoadedCommand;
+using Bikes::Model::LanguageUtilities;
+using testing::IsEmpty;
+
+class Startup : public ConfiguratorJourney {
+protected:
+    Startup() { SkipOnBoarding(); }
+
+    /// Serves a static document of the sample with a change.
+    void Edit(const QString& aFolder, const std::function<void(Json&)>& aChange) {
+        const QString path = "/app-data/dist/Data/1/" + aFolder + "/index.JSON";
+        Json document = ParseJsonObject(ReadFile(ORVEX_SAMPLE_DIR + path).value());
+        aChange(document);
+        Host.Replace(path, WriteJson(document));
+    }
+
+    static QStringList ModelsOnOffer() {
+        QStringList names;
+        for (const auto& model : Get<BikeProxy>().Models())
+            names.append(model->Name);
+        return names;
+    }
+
+    static int ReportedStarts() { return ReadFile(AnalyticsService::FilePath()).value_or("").count("StartupLoadTime"); }
+};
+
+TEST_F(Startup, TheSplashPlaysToItsEndBeforeTheApplicationStarts) {
+    const BackgroundWork videoPlaysInRealTime;
+    LaunchWithSplash();
+    const QPointer player = Scene::FindOfType<VideoPlayer>();
+    bool hasEnded = false;
+    player->EndReached.Add([&] { hasEnded = !Scene::FindOfType<Bikes::ApplicationBehaviour>(); });
+    WaitFor("the middle of the video", [&] { return player && player->CurrentTime() > 1.5; });
+    Screenshot("startup/splash");
+
+    WaitFor(ApplicationState::RangeMenu);
+    EXPECT_TRUE(hasEnded);
+    EXPECT_EQ(Scene::Find("LoaderCanvas"), nullptr);
+}
+
+TEST_F(Startup, ASplashVideoThatCannotPlayIsPassedOver) {
+    LaunchWithSplash();
+    Scene::FindOfType<VideoPlayer>()->SetUrl("qrc:/Videos/missing.mp4");
+    Scene::FindOfType<VideoPlayer>()->Prepare();
+    WaitFor(ApplicationState::RangeMenu);
+}
+
+TEST_F(Startup, TheGateWaitsForTheLastLoadAndReportsNinths) {
+    const auto& progress = Listen(OrvexBikesNotes::DATA_LOAD_PROGRESS);
+    const auto ninths = [&] { return progress.empty() ? 0 : RoundToInt(progress.back().Body<float>() * 9); };
+    Host.Stall("/media/");
+    Launch();
+    WaitFor("all but the media", [&] { return ninths() == 7; });
+    EXPECT_TRUE(IsBusy());
+    EXPECT_THAT(ModelsOnOffer(), IsEmpty());
+
+    Host.ClearFaults();
+    WaitFor(ApplicationState::RangeMenu);
+    EXPECT_EQ(progress.back().Body<float>(), 1);
+    EXPECT_THAT(ModelsOnOffer(), testing::IsSupersetOf({"Morvane-2019", "Lumetra", "Quessar"}));
+    EXPECT_EQ(Get<BikeProxy>().FindModel("Quessar")->State(), Bikes::Model::Enums::ModelState::NotLoaded);
+    EXPECT_EQ(ReportedStarts(), 1);
+}
+
+TEST_F(Startup, AMinuteLongStartIsNotReportedUnlessAPauseHasRestartedTheClock) {
+    ReachHome();
+    DataLoadedCommand::StartLoadTime = QDateTime::currentDateTime().addSecs(-60);
+    Send(OrvexBikesNotes::MEDIA_DATA_LOADED);
+    EXPECT_EQ(ReportedStarts(), 1);
+
+    Screen::PauseChanged()(false);
+    Send(OrvexBikesNotes::MEDIA_DATA_LOADED);
+    EXPECT_EQ(ReportedStarts(), 2);
+}
+
+TEST_F(Startup, OnlyVariantsThatCanBeShownAreOnOffer) {
+    Edit("prefabs", [](Json& aMapping) {
+        for (Json& entry : aMapping["prefabs"]) {
+            if (entry["assetbundle"] == "Lumetra")
+                entry["years"] = {"next year"};
+            else if (entry["assetbundle"] == "Quessar")
+                entry["assetbundle"] = "Unpublished";
+            else if (entry["variants"][0] == "morvane")
+                entry["variants"].erase(0);
+        }
+    });
+    ReachHome();
+    EXPECT_THAT(ModelsOnOffer(), testing::Each(testing::Not(testing::AnyOf("Lumetra", "Quessar"))));
+    const auto morvane = Get<BikeProxy>().FindModel("Morvane-2019");
+    EXPECT_THAT(morvane->ValidVariantIds, testing::ElementsAre("morvane-s", "morvane-r"));
+    EXPECT_EQ(morvane->VariantsStr.count('/'), 1);
+    EXPECT_FALSE(Dialog());
+}
+
+TEST_F(Startup, ARestartWithinTheHourAsksForNoDocument) {
+    const auto documentRequests = [&] { return Host.CountRequests("/api/") + Host.CountRequests("/Data/"); };
+    const auto& notices = Listen(OrvexBikesNotes::SETTINGS_DATA_LOADED);
+    ReachHome();
+    WaitFor("the service notice", [&] { return !notices.empty(); });
+    const int firstStart = documentRequests();
+
+    ReachHome();
+    EXPECT_EQ(documentRequests(), firstStart);
+
+    AgeCaches(std::chrono::hours(2));
+    ReachHome();
+    WaitFor("every document anew", [&] { return documentRequests() == 2 * firstStart; });
+}
+
+TEST_F(Startup, WithOldCachesAndNoHostItWarnsOnceAndWorks) {
+    OpenBike();
+    AgeCaches(std::chrono::hours(48));
+    Host.Stop();
+
+    const auto& dialogs = Listen(OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL);
+    Launch();
+    EXPECT_FALSE(WaitForDialog().showNoText);
+    Answer(true);
+    WaitFor(ApplicationState::RangeMenu);
+    OpenBike();
+    EXPECT_EQ(dialogs.size(), 1u);
+}
+
+TEST_F(Startup, WithEmptyCachesAndNoHostOneRetryIsEnoughOnceTheHostIsUp) {
+    Host.Stop();
+    Launch();
+    Advance(1);
+    WaitFor("every load to fail", [] { return !Sandbox::Log().filter("LocalizationProxy: Network").isEmpty(); });
+    Advance(10);
+    EXPECT_EQ(WaitForDialog().YesText, "RETRY");
+    EXPECT_TRUE(IsBusy());
+    Screenshot("startup/no-network");
+
+    Host.Restart();
+    Answer(true);
+    WaitFor("the range", [] { return !ModelsOnOffer().isEmpty(); });
+    WaitFor(ApplicationState::RangeMenu);
+    EXPECT_FALSE(Dialog());
+    OpenBike();
+}
+
+TEST_F(Startup, AWrongKindOfValueInAnyDocumentGivesADialogWhoseRetryRecovers) {
+    const std::pair<const char*, const char*> faults[]{
+        {"/regions", R"({"regions": [{"locale": 44}]})"},
+        {"/app-content", R"({"copy": ["text"]})"},
+        {"/en-GB/bikes", R"({"categories": [{"bikes": "none"}]})"},
+        {"/assets/", R"({"assets": {"platform": []}})"},
+        {"/prefabs/", R"({"prefabs": [{"lineup": "yes"}]})"},
+        {"/usps/", R"({"usps": [{"xpos": "left"}]})"},
+        {"/media/", R"({"channel": [7]})"},
+        {"/onboarding/", R"({"onboarding": [{"videoUrl": "v", "content": [{"start": "now"}]}]})"},
+        {"/features/", R"({"features": true})"},
+        {"/sunset/", R"({"sunset": "soon"})"},
+    };
+    for (const auto& [path, document] : faults) {
+        SCOPED_TRACE(path);
+        Quit();
+        QDir(Core::Configuration::Config::GetCachedFilesPath()).removeRecursively();
+        Host.Replace(path, document);
+        Launch();
+        EXPECT_EQ(WaitForDialog().YesText.toUpper(), "RETRY");
+
+        Host.ClearFaults();
+        Answer(true);
+        WaitFor("the range", [] { return !ModelsOnOffer().isEmpty(); });
+        WaitFor(ApplicationState::RangeMenu);
+        EXPECT_FALSE(Dialog());
+    }
+}
+
+TEST_F(Startup, EachMarketHasItsTextsAndPricesAndIsRemembered) {
+    struct Market {
+        QString Code;
+        QString Yes;
+        QString Price;
+    };
+    const Market markets[]{
+        {"en-GB", "Yes", "£1,234.00"}, {"en", "Yes", "€1,234.00"},         {"fr-FR", "Oui", "1\u202f234,00\u00a0€"},
+        {"ch", "Ja", "1,234.- CHF"},   {"de-DE", "Ja", "1.234,00\u00a0€"},
+    };
+    ReachHome();
+    for (const Market& market : markets) {
+        GoTo(ApplicationState::SettingsMenu);
+        ChangeMarket(market.Code);
+        EXPECT_EQ(LanguageUtilities::GetText("APP_NOTIFICATIONS_YES"), market.Yes);
+        EXPECT_EQ(LanguageUtilities::GetFormattedPrice(1234, true), market.Price);
+        EXPECT_THAT(ModelsOnOffer(), testing::Contains(BikeProxy::DEFAULT_MODEL));
+    }
+    ReachHome();
+    EXPECT_EQ(Get<LocalizationProxy>().Market(), "de-DE");
+}
+
+TEST_F(Startup, AConfiguredBikeSurvivesARestart) {
+    OpenBike();
+    const auto bike = Get<BikeProxy>().Bike();
+    for (const auto& accessory :
+         Get<ProductData::ProductDataProxy>().GetAccessories()->Values() | std::views::take(3)) {
+        Send(OrvexBikesNotes::ADD_ITEM, accessory->ID);
+        if (Dialog())
+            Answer(true);
+    }
+    ASSERT_FALSE(bike->Accessories.empty());
+
+    Quit();
+    OpenBike();
+    EXPECT_EQ(Get<BikeProxy>().Bike()->Accessories.IDs(), bike->Accessories.IDs());
+}
+
+TEST_F(Startup, ANoticeThatArrivesAfterTheHomeMenuIsStillShown) {
+    Edit("sunset", [](Json& aNotice) { aNotice["sunset"]["enabled"] = true; });
+    Host.Fail("/sunset/", 503, 2);
+    ReachHome();
+    EXPECT_EQ(WaitForDialog().Title, "Important update");
+}
+
+TEST_F(Startup, EveryNewScreenSizeIsAnnouncedOnce) {
+    const auto& orientations = Listen(OrvexBikesNotes::SCREEN_ORIENTATION_CHANGED);
+    Host.Stall("/regions");
+    Launch();
+    StepFrames(5);
+    EXPECT_EQ(orientations.size(), 1u);
+
+    Screen::Resize(500, 800);
+    StepFrames(5);
+    ASSERT_EQ(orientations.size(), 2u);
+    EXPECT_EQ(orientations[1].Body<ScreenOrientation>(), ScreenOrientation::Portrait);
+}
+
+} // namespace
+} // namespace Orvex::Testing

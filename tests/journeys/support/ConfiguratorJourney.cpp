@@ -1,0 +1,186 @@
+#include "tests/journeys/support/ConfiguratorJourney.h"
+
+#include "apps/configurator/Scenes.h"
+#include "core/configuration/Config.h"
+#include "core/configuration/PackedContent.h"
+#include "core/loading/AssetBundlesProxy.h"
+#include "model/base/ConsumerFacade.h"
+#include "model/localization/LocalizationProxy.h"
+#include "model/onboarding/OnBoardingProxy.h"
+#include "model/state/ApplicationProxy.h"
+#include "platform/mvc/Mediator.h"
+#include "platform/storage/StoredSettings.h"
+
+#include <QDirIterator>
+
+namespace Orvex::Testing {
+
+using namespace Bikes::Model::Proxies;
+using Bikes::ApplicationFacade;
+using Core::Model::VO::NotificationVO;
+
+namespace {
+
+Facade* RunningFacade() {
+    return Facade::FindInstance(Bikes::FACADE_KEY);
+}
+
+} // namespace
+
+ConfiguratorJourney::ConfiguratorJourney() {
+    Host.Start();
+    qputenv("ORVEX_API_ROOT", Host.ApiRoot().toUtf8());
+    qputenv("ORVEX_DATA_ROOT", Host.DataRoot().toUtf8());
+    qputenv("LANGUAGE", "en_GB");
+    Core::MountPackedContent();
+}
+
+ConfiguratorJourney::~ConfiguratorJourney() {
+    Quit();
+}
+
+void ConfiguratorJourney::Launch() {
+    Start(Bikes::Scenes::MAIN);
+}
+
+void ConfiguratorJourney::LaunchWithSplash() {
+    Start(Bikes::Scenes::SPLASH);
+}
+
+void ConfiguratorJourney::Start(const char* aScene) {
+    Quit();
+    FollowOverlays();
+    for (const QString& name : std::views::keys(_Heard))
+        Subscribe(name);
+    StoredSettings::CountLaunch();
+    ShowWindow(WindowSize.width(), WindowSize.height());
+    Scene::Load(QUrl(aScene));
+    StepFrames();
+}
+
+void ConfiguratorJourney::Quit() {
+    Scene::Clear();
+    // The listeners make the facade before the application does, which may have ended without ever taking it.
+    if (Facade* facade = RunningFacade())
+        facade->Dispose();
+    _Activities.clear();
+    _Dialog.reset();
+}
+
+void ConfiguratorJourney::FollowOverlays() {
+    const auto follow = [](const char* aName, Event<const Notification&>::Listener aListener) {
+        ApplicationFacade::GetInstance().Observers(aName).Add(std::move(aListener));
+    };
+    follow(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR,
+           [this](const Notification& aNote) { _Activities.insert(aNote.BodyOr<QString>()); });
+    follow(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR,
+           [this](const Notification& aNote) { _Activities.erase(aNote.BodyOr<QString>()); });
+    follow(OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL,
+           [this](const Notification& aNote) { _Dialog = aNote.Body<NotificationVO>(); });
+    follow(OrvexBikesNotes::HIDE_NOTIFICATIONS_PANEL, [this](const Notification&) { _Dialog.reset(); });
+}
+
+const std::vector<Notification>& ConfiguratorJourney::Listen(const QString& aName) {
+    if (_Heard.try_emplace(aName).second && RunningFacade())
+        Subscribe(aName);
+    _Heard[aName].clear();
+    return _Heard[aName];
+}
+
+void ConfiguratorJourney::Subscribe(const QString& aName) {
+    RunningFacade()->Observers(aName).Add([this](const Notification& aNote) { _Heard[aNote.Name()].push_back(aNote); });
+}
+
+void ConfiguratorJourney::SkipOnBoarding() {
+    OnBoardingProxy onBoarding;
+    onBoarding.SaveOnBoarding(OnBoardingProxy::ONBOARDING1);
+    onBoarding.SaveOnBoarding(OnBoardingProxy::ONBOARDING2);
+}
+
+void ConfiguratorJourney::ReachHome() {
+    SkipOnBoarding();
+    Launch();
+    WaitFor(ApplicationState::RangeMenu);
+}
+
+void ConfiguratorJourney::OpenBike(const QString& aModel) {
+    if (!RunningFacade())
+        ReachHome();
+    const auto model = Get<BikeProxy>().FindModel(aModel);
+    if (!model)
+        throw std::runtime_error(aModel.toStdString() + " is not on offer");
+
+    if (!model->AssetBundleLoaded) {
+        const Promise<> download;
+        Get<Core::Model::Proxies::Loading::AssetBundlesProxy>().GetAsset(
+            model->AssetBundleName, [download] { download.Resolve(); },
+            [download](const Failure& aFailure) { download.Reject(aFailure); });
+        Settle(download).Value();
+        Send(OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED, model->AssetBundleName);
+    }
+    Send(OrvexBikesNotes::SELECT_MODEL, model);
+    WaitFor(aModel, [&] { return Get<BikeProxy>().Bike() && Get<BikeProxy>().Bike()->Model == aModel; });
+    if (RunningFacade()->RetrieveMediator<Mediator>("ModelControllerMediator"))
+        WaitFor(ApplicationState::Explore);
+}
+
+void ConfiguratorJourney::ChangeMarket(const QString& aMarket) {
+    if (Get<LocalizationProxy>().Market() == aMarket)
+        return;
+    const auto& announcements = Listen(OrvexBikesNotes::BIKE_DATA_LOADED);
+    Get<LocalizationProxy>().SetMarket(aMarket);
+    WaitFor("the range of " + aMarket, [&] { return !announcements.empty(); });
+    WaitFor(ApplicationState::RangeMenu);
+}
+
+void ConfiguratorJourney::AgeCaches(std::chrono::hours aAge) {
+    QDirIterator files(Core::Configuration::Config::GetCachedFilesPath(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const auto written = QFileDevice::FileModificationTime;
+        file.setFileTime(file.fileTime(written).addSecs(-std::chrono::seconds(aAge).count()), written);
+    }
+}
+
+void ConfiguratorJourney::Send(const QString& aName, std::any aBody) {
+    ApplicationFacade::GetInstance().SendNotification(aName, std::move(aBody));
+}
+
+ApplicationState ConfiguratorJourney::State() {
+    const auto* application = Bikes::FindProxy<ApplicationProxy>();
+    return application ? application->State() : ApplicationState();
+}
+
+void ConfiguratorJourney::GoTo(ApplicationState aState) {
+    Send(OrvexBikesNotes::SET_APPLICATION_STATE, aState);
+    WaitFor(aState);
+}
+
+void ConfiguratorJourney::WaitFor(const QString& aWhat, const std::function<bool()>& aCondition, float aSeconds) const {
+    if (StepUntil(aCondition, aSeconds))
+        return;
+    const QString situation = QString("Waited in vain for %1. State: %2; busy with: %3; dialog: %4; on view: %5")
+                                  .arg(aWhat, QString::number(static_cast<int>(State())),
+                                       QStringList(_Activities.begin(), _Activities.end()).join(' '),
+                                       _Dialog ? _Dialog->Title : "none", ShownTexts().join(" | "));
+    throw std::runtime_error(situation.toStdString());
+}
+
+void ConfiguratorJourney::WaitFor(ApplicationState aState) const {
+    WaitFor("state " + QString::number(static_cast<int>(aState)), [&] { return State() == aState && !IsBusy(); });
+}
+
+NotificationVO ConfiguratorJourney::WaitForDialog() const {
+    WaitFor("a dialog", [this] { return _Dialog.has_value(); });
+    return *_Dialog;
+}
+
+void ConfiguratorJourney::Answer(bool aIsYes) {
+    const NotificationVO dialog = WaitForDialog();
+    Send(OrvexBikesNotes::HIDE_NOTIFICATIONS_PANEL);
+    if (dialog.ResponseHandler)
+        dialog.ResponseHandler(aIsYes);
+}
+
+} // namespace Orvex::Testing

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "tests/support/DesktopRecorder.h"
+#include "tests/support/Driver.h"
+
+#include "apps/configurator/ApplicationFacade.h"
+#include "core/dialogs/NotificationVO.h"
+#include "core/notes/OrvexBikesNotes.h"
+#include "model/bike/BikeProxy.h"
+#include "model/state/ApplicationState.h"
+#include "sample/host/SampleHost.h"
+
+#include <set>
+
+namespace Orvex::Testing {
+
+using Bikes::Controller::Notes::OrvexBikesNotes;
+using Bikes::Model::Enums::ApplicationState;
+
+/// The real configurator in this process, on the stepped clock, against the sample host. Each test starts as a new
+/// device set to British English. The waits throw when they run out, which ends the test with what was on view.
+class ConfiguratorJourney : public testing::Test {
+protected:
+    ConfiguratorJourney();
+    ~ConfiguratorJourney() override;
+
+    /// Starts the main scene, without the splash, and returns before anything has loaded. It shows the window at
+    /// WindowSize.
+    void Launch();
+    /// The same from the splash on, as main does.
+    void LaunchWithSplash();
+    /// Ends the application; what it has stored stays, so the next Launch is a restart.
+    void Quit();
+
+    /// Makes this a device that has seen both introductions.
+    static void SkipOnBoarding();
+    /// Ends the application if it runs, starts it past onboarding and waits for the home menu.
+    void ReachHome();
+    /// Downloads the model, selects it and waits for the showroom. Reaches home first if the application is not
+    /// running.
+    void OpenBike(const QString& aModel = Bikes::Model::Proxies::BikeProxy::DEFAULT_MODEL);
+    /// Changes the market and waits until its range is on offer.
+    void ChangeMarket(const QString& aMarket);
+
+    /// Makes every cached document and picture that much older.
+    static void AgeCaches(std::chrono::hours aAge);
+
+    template <class T>
+    static T& Get() {
+        return *Bikes::ApplicationFacade::GetInstance().RetrieveProxy<T>();
+    }
+    static void Send(const QString& aName, std::any aBody = {});
+    static ApplicationState State();
+    /// Asks for the screen and waits for it.
+    void GoTo(ApplicationState aState);
+
+    void WaitFor(const QString& aWhat, const std::function<bool()>& aCondition, float aSeconds = 120) const;
+    /// Until that state is in force and nothing holds the activity indicator.
+    void WaitFor(ApplicationState aState) const;
+
+    /// Whether anything holds the activity indicator.
+    bool IsBusy() const { return !_Activities.empty(); }
+
+    /// The dialog that is up.
+    const std::optional<Core::Model::VO::NotificationVO>& Dialog() const { return _Dialog; }
+    Core::Model::VO::NotificationVO WaitForDialog() const;
+    /// Waits for a dialog and answers it without the pointer.
+    void Answer(bool aIsYes);
+
+    /// The notifications of that name from now on, across restarts. Begun before Launch, it misses none.
+    const std::vector<Notification>& Listen(const QString& aName);
+
+    Sample::SampleHost Host{ORVEX_SAMPLE_DIR};
+    /// What has left for other programs.
+    DesktopRecorder Desktop;
+    QSize WindowSize{450, 800};
+
+private:
+    void Start(const char* aScene);
+    void Subscribe(const QString& aName);
+    void FollowOverlays();
+
+    std::map<QString, std::vector<Notification>> _Heard;
+    std::set<QString> _Activities;
+    std::optional<Core::Model::VO::NotificationVO> _Dialog;
+};
+
+} // namespace Orvex::Testing

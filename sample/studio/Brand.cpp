@@ -33,17 +33,20 @@ QPainterPath Lettering(const QString& aName, double aHeight, double aSpacing) {
 
 QPainterPath Slash(double aHeight) {
     QPainterPath bar;
-    bar.addRect(0, -aHeight, 0.3 * aHeight, aHeight);
+    // Taller and thinner than the letters, so that it is not read as an "I".
+    bar.addRect(-0.55 * aHeight, -1.3 * aHeight, 0.15 * aHeight, 1.6 * aHeight);
     return Slanted().map(bar);
 }
 
 QImage Logo(const QString& aName) {
     constexpr double HEIGHT = 110;
     constexpr int MARGIN = 8;
-    const QPainterPath letters = Lettering(aName, HEIGHT).translated(0.55 * HEIGHT, 0);
+    const QPainterPath letters = Lettering(aName, HEIGHT);
+    const QRect area = (letters.boundingRect() | Slash(HEIGHT).boundingRect()).toAlignedRect() +
+                       QMargins(MARGIN, MARGIN, MARGIN, MARGIN);
 
-    Canvas canvas(QSize(int(letters.boundingRect().right()) + 2 * MARGIN, int(HEIGHT) + 8 * MARGIN));
-    canvas.translate(MARGIN, HEIGHT + 4 * MARGIN);
+    Canvas canvas(area.size());
+    canvas.translate(-area.topLeft());
     canvas.fillPath(Slash(HEIGHT), ACCENT);
     canvas.fillPath(letters, WHITE);
     return canvas.Finish();
@@ -58,7 +61,9 @@ QImage Swatch(const QColor& aMain, const QColor& aAccent, bool aIsMatt) {
     Canvas canvas(QSize(SIZE, SIZE));
     canvas.fillPath(disc, aMain);
     canvas.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    canvas.fillPath(Slash(SIZE).translated(0.64 * SIZE, SIZE), aAccent);
+    QPainterPath secondTone;
+    secondTone.addRect(whole.translated(0.84 * SIZE, 0));
+    canvas.fillPath(Slanted().map(secondTone), aAccent);
 
     QLinearGradient light(whole.topLeft(), whole.bottomRight());
     light.setStops(

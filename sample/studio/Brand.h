@@ -14,7 +14,7 @@ inline constexpr char FONT[] = "Inter";
 
 /// A name in the maker's slanted capitals, standing on y = 0 from x = 0. `aSpacing` is a share of the height.
 QPainterPath Lettering(const QString& aName, double aHeight, double aSpacing = 0.06);
-/// The slanted bar that stands before a name, likewise.
+/// The slanted bar that stands before such a name, left of x = 0.
 QPainterPath Slash(double aHeight);
 
 QImage Logo(const QString& aName);

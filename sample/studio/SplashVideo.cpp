@@ -13,18 +13,17 @@ constexpr double SECONDS = 2.4;
 constexpr double LETTER_HEIGHT = 70;
 
 void DrawName(Canvas& aCanvas, double aTime) {
-    constexpr double GAP = 0.55 * LETTER_HEIGHT;
-    const QPainterPath letters = Brand::Lettering("Orvex", LETTER_HEIGHT, 0.1).translated(GAP, 0);
+    const QPainterPath letters = Brand::Lettering("Orvex", LETTER_HEIGHT, 0.1);
     const double width = letters.boundingRect().right();
-    aCanvas.translate(-width / 2, LETTER_HEIGHT / 2);
+    aCanvas.translate(0.2 * LETTER_HEIGHT - width / 2, LETTER_HEIGHT / 2);
 
     // The bar sweeps from right to left and leaves the letters behind it.
-    const double barX = width * (1 - Rise(aTime, 0.2, 1));
+    const double barX = (width + 0.5 * LETTER_HEIGHT) * (1 - Rise(aTime, 0.2, 1));
     aCanvas.save();
-    aCanvas.setClipRect(QRectF(barX + 0.3 * LETTER_HEIGHT, -2 * LETTER_HEIGHT, width, 3 * LETTER_HEIGHT));
+    aCanvas.setClipRect(QRectF(barX - 0.2 * LETTER_HEIGHT, -2 * LETTER_HEIGHT, 2 * width, 3 * LETTER_HEIGHT));
     aCanvas.fillPath(letters, Brand::WHITE);
     aCanvas.restore();
-    aCanvas.fillPath(Brand::Slash(LETTER_HEIGHT * Rise(aTime, 0, 0.25)).translated(barX, 0), Brand::ACCENT);
+    aCanvas.fillPath(Brand::Slash(LETTER_HEIGHT).translated(barX, 0), Brand::ACCENT);
 
     QFont font(Brand::FONT);
     font.setPixelSize(20);
@@ -39,7 +38,7 @@ void DrawName(Canvas& aCanvas, double aTime) {
 QImage FrameAt(double aTime) {
     Canvas canvas(SIZE);
     canvas.fillRect(canvas.Area(), Brand::BLACK);
-    canvas.setOpacity(1 - Rise(aTime, SECONDS - 0.45, SECONDS - 0.05));
+    canvas.setOpacity(Rise(aTime, 0, 0.2) - Rise(aTime, SECONDS - 0.45, SECONDS - 0.05));
     canvas.translate(canvas.Area().center());
     const double growth = 1 + 0.02 * aTime;
     canvas.scale(growth, growth);

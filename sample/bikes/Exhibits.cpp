@@ -122,11 +122,13 @@ std::vector<MovingPiece> ExplodedBrake() {
     Mesh pistons;
     for (const float angle : {-9.f, 9.f})
         pistons += Rod({Polar(RADIUS - 13, angle), 10}, {Polar(RADIUS - 13, angle), 24}, 16, CHROME);
-    const std::array<std::pair<Mesh, float>, 3> layers{
-        {{pad, 28},
-         {pistons, 58},
-         {CalliperHalf(RADIUS).Filtered([](MaterialId aFinish) { return aFinish == CALLIPER; }).MadeOf(SIGNAL), 100}}};
-    for (const auto& [shape, travel] : layers) {
+    Mesh calliper = CalliperHalf(RADIUS);
+    for (Triangle& triangle : calliper.Triangles) {
+        if (triangle.Material == CALLIPER)
+            triangle.Material = SIGNAL;
+    }
+    const std::array<std::pair<Mesh, float>, 3> layers{{{pad, 28}, {pistons, 58}, {calliper, 100}}};
+for (const auto& [shape, travel] : layers) {
         for (const float side : {-1.f, 1.f}) {
             pieces.push_back({shape.Turned(55).Scaled({1, 1, side}), [reach = side * travel](float aPhase) {
                                   const float open =

@@ -26,7 +26,7 @@ Viewpoint ViewOf(BodyStyle aStyle, PointOfInterest aPoint) {
     const Layout& bike = LayoutOf(aStyle);
     switch (aPoint) {
     case PointOfInterest::Headlamp:
-        return Looking(bike.Headlamp + Vec3(-60, 20, 0), bike.Scale, 30, 8, 1500);
+        return Looking(bike.Headlamp + Vec3(-60, 20, 0), bike.Scale, 36, 8, 1200);
     case PointOfInterest::Engine:
         if (aStyle == BodyStyle::Scooter)
             return Looking({-480, 330, -100}, bike.Scale, -100, 8, 1600);
@@ -34,7 +34,7 @@ Viewpoint ViewOf(BodyStyle aStyle, PointOfInterest aPoint) {
     case PointOfInterest::Brake:
         return Looking(bike.Front.Axle() + Vec3(-30, 30, 60), bike.Scale, 65, 8, 1400);
     case PointOfInterest::Cockpit:
-        return Looking(bike.Dash - Vec3(50, 10, 0), bike.Scale, 160, 32, 1300);
+        return Looking(bike.Dash - Vec3(70, 30, 0), bike.Scale, 160, 32, 1150);
     case PointOfInterest::Exhaust:
         return Looking(glm::mix(bike.Silencer.Inlet, bike.Silencer.Outlet, 0.6f), bike.Scale, 125, 10, 1500);
     case PointOfInterest::Seat:
@@ -67,8 +67,9 @@ Viewpoint ViewOf(BodyStyle aStyle, AccessoryShape aShape) {
         return Looking(glm::mix(bike.Screen.Foot[0], bike.Screen.Top[0], 0.5f), bike.Scale, 42, 10, 1400);
     case ComfortSeat:
         return ViewOf(aStyle, PointOfInterest::Seat);
-    case EngineGuard:
     case FrameSliders:
+return Looking(bike.Slider, bike.Scale, 60, 16, 750);
+case EngineGuard:
         return Looking(bike.Crankshaft() + Vec3(150, 130, 180), bike.Scale, 58, 10, 1400);
     case SkidPlate:
         return Looking(bike.Crankshaft() + Vec3(80, -130, 100), bike.Scale, 68, 4, 1300);

@@ -48,15 +48,15 @@ Path Spline(const Path& aKnots, int aStepsPerSpan) {
 }
 
 Path Bent(const Path& aCorners, float aReach) {
-    constexpr int STEPS = 5;
+    const int steps = aReach > 60 ? 8 : 5;
     Path path{aCorners.front()};
     for (std::size_t i = 1; i + 1 < aCorners.size(); ++i) {
         const Vec3 corner = aCorners[i];
         const auto towards = [&](Vec3 aOther) {
             return glm::mix(corner, aOther, std::min(0.48f, aReach / glm::distance(corner, aOther)));
         };
-        for (int step = 0; step <= STEPS; ++step) {
-            const float t = static_cast<float>(step) / STEPS;
+        for (int step = 0; step <= steps; ++step) {
+            const float t = static_cast<float>(step) / steps;
             path.push_back(glm::mix(glm::mix(towards(aCorners[i - 1]), corner, t),
                                     glm::mix(corner, towards(aCorners[i + 1]), t), t));
         }

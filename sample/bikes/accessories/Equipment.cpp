@@ -27,7 +27,7 @@ Mesh CrashBars(const Layout& aBike) {
 
 Mesh CrashPads(const Layout& aBike) {
     return (Lathe({{0, -120}, {15, -120}, {15, -62}, {0, -62}}, ALLOY) + Ring(10, 31, -64, -54, SIGNAL) +
-            Slab({{38, 0}, {15, 30}, {-70, 14}, {-70, -10}, {15, -30}}, -55, 0, 12, PLASTIC, 22) + Bolt({}, 11))
+            Slab({{38, 0}, {15, 30}, {-70, 14}, {-70, -10}, {15, -30}}, -55, -4, 12, PLASTIC, 22) + Rod({0, 0, -10}, {}, 20, SIGNAL) + Bolt({}, 11))
         .Moved(aBike.Slider)
         .Paired();
 }
@@ -83,7 +83,7 @@ Mesh NavigationUnit(const Layout& aBike) {
             Face({{-16, -26}, {0, -26}, {-8, -10}}, LED).Moved({0, 0, 4.5f});
     const bool isScooter = aBike.Style == BodyStyle::Scooter;
     const Vec3 foot = isScooter ? Vec3(325, 1070, -110) : aBike.ForkAt(aBike.ClampHeight - 5, -50);
-    const Vec3 centre(foot.x - 10, std::max(aBike.Grip.y, aBike.ClampHeight) + (isScooter ? 115 : 75), foot.z - 35);
+    const Vec3 centre(foot.x - 10, std::max(aBike.Grip.y, aBike.ClampHeight) + (isScooter ? 115 : 75), foot.z - 62);
     return unit.Aimed(centre, {-0.8f, 0.6f, 0.12f}) +
            Tube(Bent({foot, foot + Vec3(25, 40, 0), centre + Vec3(12, -10, 0)}, 20), 8, FRAME);
 }

@@ -27,7 +27,7 @@ Mesh RunningLight(const Patch& aCowl, int aBand, float aFrom, float aTo) {
 Mesh RoundLamp(Vec3 aCentre, float aRadius, MaterialId aBowlFinish) {
     // Drawn with a radius of 100.
     const Mesh lamp = Lathe({{0, -125}, {40, -117}, {74, -90}, {94, -48}, {98, -10}}, aBowlFinish) +
-                      Lathe({{98, -12}, {103, -10}, {103, 4}, {96, 10}, {88, 6}}, CHROME) + Ring(80, 88, 0, 6, LED) +
+                      Lathe({{98, -12}, {103, -10}, {103, 4}, {96, 10}, {88, 6}}, CHROME) + Ring(76, 88, 0, 15, LED) +
                       Lathe({{80, 3}, {62, -20}, {34, -36}, {0, -40}, {0, -60}, {80, -20}}, CHROME) +
                       Lathe({{24, -36}, {24, -8}, {14, 2}, {0, 5}}, LED) + Block({0, 0, -4}, {160, 9, 8}, GLOSS) +
                       Lathe({{88, 7}, {64, 18}, {32, 25}, {0, 27}}, GLASS);

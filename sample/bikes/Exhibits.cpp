@@ -128,7 +128,7 @@ std::vector<MovingPiece> ExplodedBrake() {
             triangle.Material = SIGNAL;
     }
     const std::array<std::pair<Mesh, float>, 3> layers{{{pad, 28}, {pistons, 58}, {calliper, 100}}};
-for (const auto& [shape, travel] : layers) {
+    for (const auto& [shape, travel] : layers) {
         for (const float side : {-1.f, 1.f}) {
             pieces.push_back({shape.Turned(55).Scaled({1, 1, side}), [reach = side * travel](float aPhase) {
                                   const float open =

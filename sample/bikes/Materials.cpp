@@ -59,7 +59,7 @@ Material TrimMaterial(MaterialId aFinish, Trim aTrim, BodyStyle aStyle) {
     const Material black = Metal("Black anodised", 0x303236, 0.3f, 0.7f);
     const Material silver = Metal("Silver anodised", 0xB9BCC2, 0.3f);
     const Material titanium = Metal("Grey anodised", 0x74777C, 0.35f);
-const Material gold = Metal("Gold anodised", 0xD8A64A, 0.28f);
+    const Material gold = Metal("Gold anodised", 0xD8A64A, 0.28f);
     const Material bronze = Metal("Bronze anodised", 0x9A7550, 0.32f);
     const Material red = Plain("Red enamel", 0xC4161C, 0.3f);
     const Material yellow = Plain("Yellow enamel", 0xE8B80E, 0.3f);

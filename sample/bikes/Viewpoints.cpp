@@ -68,8 +68,8 @@ Viewpoint ViewOf(BodyStyle aStyle, AccessoryShape aShape) {
     case ComfortSeat:
         return ViewOf(aStyle, PointOfInterest::Seat);
     case FrameSliders:
-return Looking(bike.Slider, bike.Scale, 60, 16, 750);
-case EngineGuard:
+        return Looking(bike.Slider, bike.Scale, 60, 16, 750);
+    case EngineGuard:
         return Looking(bike.Crankshaft() + Vec3(150, 130, 180), bike.Scale, 58, 10, 1400);
     case SkidPlate:
         return Looking(bike.Crankshaft() + Vec3(80, -130, 100), bike.Scale, 68, 4, 1300);

@@ -27,7 +27,8 @@ Mesh CrashBars(const Layout& aBike) {
 
 Mesh CrashPads(const Layout& aBike) {
     return (Lathe({{0, -120}, {15, -120}, {15, -62}, {0, -62}}, ALLOY) + Ring(10, 31, -64, -54, SIGNAL) +
-            Slab({{38, 0}, {15, 30}, {-70, 14}, {-70, -10}, {15, -30}}, -55, -4, 12, PLASTIC, 22) + Rod({0, 0, -10}, {}, 20, SIGNAL) + Bolt({}, 11))
+            Slab({{38, 0}, {15, 30}, {-70, 14}, {-70, -10}, {15, -30}}, -55, -4, 12, PLASTIC, 22) +
+            Rod({0, 0, -10}, {}, 20, SIGNAL) + Bolt({}, 11))
         .Moved(aBike.Slider)
         .Paired();
 }

@@ -30,9 +30,10 @@ Mesh Apron() {
     const Patch skirt{{{{535, 593, 186}, {430, 592, 227}, {312, 592, 245}},
                        {{425, 450, 172}, {355, 445, 224}, {268, 440, 240}},
                        {{398, 345, 156}, {305, 345, 218}, {170, 346, 233}},
-{{390, 280, 146}, {296, 276, 210}, {168, 275, 227}},
+                       {{390, 280, 146}, {296, 276, 210}, {168, 275, 227}},
                        {{400, 195, 120}, {290, 180, 185}, {150, 178, 200}}},
-                      {ACCENT, ACCENT, ACCENT, PLASTIC}, {2, 3}};
+                      {ACCENT, ACCENT, ACCENT, PLASTIC},
+                      {2, 3}};
     const Patch wheelArch{{{{430, 580, 0}, {440, 585, 120}, {520, 590, 190}},
                            {{375, 440, 0}, {385, 445, 100}, {422, 450, 170}},
                            {{360, 310, 0}, {368, 310, 90}, {390, 310, 150}},
@@ -104,7 +105,8 @@ Mesh RearBody() {
         point.z = 0;
     const Patch deck{{body.Lines.front(), spine}, {PLASTIC}};
     const Mesh skin = body.Sheet();
-    return (body.Panel(PLASTIC) + deck.Panel(PLASTIC) + Decal(skin, {{-180, 560}, {-800, 722}, {-800, 738}, {-260, 610}}, ACCENT) +
+    return (body.Panel(PLASTIC) + deck.Panel(PLASTIC) +
+            Decal(skin, {{-180, 560}, {-800, 722}, {-800, 738}, {-260, 610}}, ACCENT) +
             Tube(body.Trace({{4.45f, 1.4f}, {5, 1.45f}, {6, 1.45f}}), 13, TAIL_LAMP) +
             Tube(Bent({{-560, 775, 165}, {-620, 825, 192}, {-820, 862, 130}, {-850, 835, 70}}, 45), 11, ALLOY))
                .Paired() +

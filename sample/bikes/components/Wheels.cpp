@@ -165,9 +165,11 @@ Mesh CalliperHalf(float aDiscRadius) {
     Mesh half = Slab(Sector(r - 36, r + 16, HALF_ANGLE), 5, 25, 6, CALLIPER, 14) +
                 Slab(Sector(r + 3, r + 19, 0.8f * HALF_ANGLE), 0, 16, 3, CALLIPER);
     half += Beam({{{r - 34, 0, 24}, 3, 4}, {{r + 15, 0, 24}, 5, 5}}, CALLIPER);
-for (const float side : {-1.f, 1.f}) { const Vec2 piston = Polar(r - 13, 0.45f * side * HALF_ANGLE);
-        half +=
-            Rod({piston, 15}, {piston, 30}, 0.12f * r, CALLIPER) + Rod({piston, 20}, {piston, 31}, 0.075f * r, FRAME) + Bolt({Polar(r + 6, 0.72f * side * HALF_ANGLE), 24});
+    for (const float side : {-1.f, 1.f}) {
+        const Vec2 piston = Polar(r - 13, 0.45f * side * HALF_ANGLE);
+        half += Rod({piston, 15}, {piston, 30}, 0.12f * r, CALLIPER) +
+                Rod({piston, 20}, {piston, 31}, 0.075f * r, FRAME) +
+                Bolt({Polar(r + 6, 0.72f * side * HALF_ANGLE), 24});
     }
     return half;
 }

@@ -3,6 +3,7 @@
 #include "sample/publishing/DataDocuments.h"
 #include "sample/publishing/Packing.h"
 #include "sample/publishing/ProductDocuments.h"
+#include "sample/studio/Marker.h"
 #include "sample/studio/Pictures.h"
 #include "sample/studio/Videos.h"
 
@@ -28,7 +29,7 @@ void PublishDocuments(const ContentFolder& aContent) {
 // Each step may read what those before it have written.
 constexpr Step STEPS[] = {
     {"documents", PublishDocuments}, {"bundles", PublishBundles}, {"pictures", PublishPictures},
-    {"videos", PublishVideos},       {"packing", PackContent},
+    {"videos", PublishVideos},       {"marker", PublishMarker},   {"packing", PackContent},
 };
 
 QStringList StepNames() {

@@ -12,6 +12,8 @@ inline constexpr char PLATFORM[] = "Linux";
 inline constexpr char PACKED_CONTENT[] = "packed.rcc";
 inline constexpr char SPLASH_VIDEO[] = "splash.mp4";
 inline constexpr char CONTACT_SHEET[] = "contact-sheet.jpg";
+inline constexpr char AR_MARKER[] = "ar/marker.pdf";
+inline constexpr char AR_CLIP[] = "ar/clip.mp4";
 
 /// How a document points at a file.
 QString Address(const QString& aPath);

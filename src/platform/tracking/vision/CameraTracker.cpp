@@ -1,0 +1,76 @@
+#include "platform/tracking/vision/CameraTracker.h"
+
+#include "platform/tracking/MarkerArtwork.h"
+#include "platform/tracking/vision/CameraFeed.h"
+#include "platform/tracking/vision/MarkerFollower.h"
+#include "platform/tracking/vision/Pixels.h"
+
+namespace Orvex {
+
+namespace {
+
+constexpr int ARTWORK_WIDTH = 960;
+
+struct Sighting {
+    QImage Picture;
+    std::optional<TrackedPose> Pose;
+};
+
+} // namespace
+
+CameraTracker::CameraTracker() = default;
+CameraTracker::~CameraTracker() = default;
+
+void CameraTracker::Initialize() {
+    RunOnWorker([] {
+        return std::make_shared<const MarkerModel>(MarkerArtwork::Picture(ARTWORK_WIDTH), MarkerArtwork::SIZE);
+    }).Then(Guard([this](const std::shared_ptr<const MarkerModel>& aModel) { _Model = aModel; }));
+}
+
+void CameraTracker::SetContinuousAutoFocus() {
+    if (_Feed)
+        _Feed->SetContinuousAutoFocus();
+}
+
+void CameraTracker::OpenCamera() {
+    const auto takeFrame = [this](const QVideoFrame& aFrame) {
+        _NewestFrame = aFrame;
+        SearchNewestFrame();
+    };
+    _Filming.emplace();
+    _Feed = std::make_unique<CameraFeed>(_Session.Guard(takeFrame),
+                                         _Session.Guard([this](const QString& aReason) { Fail(aReason); }));
+}
+
+void CameraTracker::CloseCamera() {
+    _Session.RenewLifetime();
+    _NewestFrame = {};
+    _Feed.reset();
+    _Filming.reset();
+    _Follower.reset();
+    _IsSearching = false;
+}
+
+void CameraTracker::SearchNewestFrame() {
+    if (_IsSearching || !_NewestFrame.isValid() || !_Model)
+        return;
+    if (!_Follower)
+        _Follower = std::make_shared<MarkerFollower>(_Model);
+    _IsSearching = true;
+
+    auto search = [frame = std::exchange(_NewestFrame, {}), follower = _Follower] {
+        const QImage picture = ToPicture(frame);
+        if (picture.isNull())
+            throw std::runtime_error("its pictures cannot be read");
+        return Sighting{picture, follower->Follow(picture)};
+    };
+    RunOnWorker(std::move(search))
+        .Then(_Session.Guard([this](const Sighting& aSighting) {
+            _IsSearching = false;
+            SearchNewestFrame();
+            Present(aSighting.Picture, aSighting.Pose);
+        }))
+        .Catch(_Session.Guard([this](const Failure& aFailure) { Fail(aFailure.Message()); }));
+}
+
+} // namespace Orvex

@@ -1,0 +1,67 @@
+#include "platform/tracking/vision/Pixels.h"
+
+#include <QScopeGuard>
+#include <QVideoFrame>
+
+#include <opencv2/imgproc.hpp>
+
+namespace Orvex {
+
+namespace {
+
+cv::Mat PlaneOf(QVideoFrame& aFrame, int aPlane, int aType) {
+    const int shrink = aPlane == 0 ? 1 : 2;
+    return {aFrame.height() / shrink, aFrame.width() / shrink, aType, aFrame.bits(aPlane),
+            std::size_t(aFrame.bytesPerLine(aPlane))};
+}
+
+// Qt's own conversion goes through the graphics device, where it would compete with drawing.
+QImage ConvertCommonFormats(QVideoFrame& aFrame) {
+    QImage picture(aFrame.size(), QImage::Format_RGBX8888);
+    cv::Mat target(picture.height(), picture.width(), CV_8UC4, picture.bits(), picture.bytesPerLine());
+    switch (aFrame.pixelFormat()) {
+    case QVideoFrameFormat::Format_YUYV:
+        cv::cvtColor(PlaneOf(aFrame, 0, CV_8UC2), target, cv::COLOR_YUV2RGBA_YUYV);
+        return picture;
+    case QVideoFrameFormat::Format_NV12:
+        cv::cvtColorTwoPlane(PlaneOf(aFrame, 0, CV_8UC1), PlaneOf(aFrame, 1, CV_8UC2), target, cv::COLOR_YUV2RGBA_NV12);
+        return picture;
+    case QVideoFrameFormat::Format_YUV420P: {
+        cv::Mat chroma;
+        cv::merge(std::vector{PlaneOf(aFrame, 1, CV_8UC1), PlaneOf(aFrame, 2, CV_8UC1)}, chroma);
+        // The two-plane conversion steps through both planes by the same number of bytes a row.
+        cv::cvtColorTwoPlane(PlaneOf(aFrame, 0, CV_8UC1).clone(), chroma, target, cv::COLOR_YUV2RGBA_NV12);
+        return picture;
+    }
+    case QVideoFrameFormat::Format_Jpeg:
+        return QImage::fromData(aFrame.bits(0), aFrame.mappedBytes(0), "JPG");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QImage ToPicture(QVideoFrame aFrame) {
+    QImage picture;
+    if (aFrame.width() % 2 == 0 && aFrame.height() % 2 == 0 && aFrame.map(QVideoFrame::ReadOnly)) {
+        const auto unmap = qScopeGuard([&] { aFrame.unmap(); });
+        picture = ConvertCommonFormats(aFrame);
+    }
+    return picture.isNull() ? aFrame.toImage() : picture.transformed(QTransform().rotate(aFrame.rotationAngle()));
+}
+
+cv::Mat ToGrey(const QImage& aPicture, int aMaxSide) {
+    const QImage picture = aPicture.convertToFormat(QImage::Format_RGBX8888);
+    const cv::Mat colour(picture.height(), picture.width(), CV_8UC4, const_cast<uchar*>(picture.constBits()),
+                         picture.bytesPerLine());
+    cv::Mat grey;
+    cv::cvtColor(colour, grey, cv::COLOR_RGBA2GRAY);
+    if (std::max(grey.cols, grey.rows) > aMaxSide) {
+        const QSize size = picture.size().scaled(aMaxSide, aMaxSide, Qt::KeepAspectRatio).expandedTo({1, 1});
+        cv::resize(grey, grey, {size.width(), size.height()}, 0, 0, cv::INTER_AREA);
+    }
+    return grey;
+}
+
+} // namespace Orvex

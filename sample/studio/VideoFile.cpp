@@ -5,10 +5,10 @@
 namespace Orvex::Sample {
 
 void WriteVideo(const QString& aFile, QSize aSize, double aSeconds, const std::function<QImage(double)>& aFrameAt) {
-    // A fixed number of threads gives the same file on every machine.
+    // With more threads or with the macroblock tree, the same pictures do not always give the same file.
     const QString arguments =
         QString("-y -loglevel error -f rawvideo -pixel_format bgr0 -video_size %1x%2 -framerate %3 -i - "
-                "-c:v libx264 -preset veryfast -crf 19 -aq-mode 3 -threads 2 -pix_fmt yuv420p "
+                "-c:v libx264 -preset veryfast -crf 21 -aq-mode 3 -threads 1 -mbtree 0 -pix_fmt yuv420p "
                 "-sws_flags accurate_rnd -vf scale=out_color_matrix=bt709 -colorspace bt709 -movflags +faststart")
             .arg(aSize.width())
             .arg(aSize.height())

@@ -3,6 +3,7 @@
 #include "apps/configurator/ApplicationBehaviour.h"
 #include "apps/configurator/startup/DataLoadedCommand.h"
 #include "core/configuration/Config.h"
+#include "core/loading/AssetBundlesProxy.h"
 #include "model/localization/LanguageUtilities.h"
 #include "model/localization/LocalizationProxy.h"
 #include "model/product/ProductDataProxy.h"
@@ -18,25 +19,27 @@ namespace {
 using namespace Bikes::Model::Proxies;
 using Bikes::Controller::Commands::DataLoadedCommand;
 using Bikes::Model::LanguageUtilities;
+using Core::Model::Proxies::Loading::AssetBundlesProxy;
 using testing::IsEmpty;
 
 class Startup : public ConfiguratorJourney {
 protected:
     Startup() { SkipOnBoarding(); }
 
-    /// Serves a static document of the sample with a change.
-    void Edit(const QString& aFolder, const std::function<void(Json&)>& aChange) {
-        const QString path = "/app-data/dist/Data/1/" + aFolder + "/index.JSON";
-        Json document = ParseJsonObject(ReadFile(ORVEX_SAMPLE_DIR + path).value());
-        aChange(document);
-        Host.Replace(path, WriteJson(document));
-    }
-
     static QStringList ModelsOnOffer() {
         QStringList names;
         for (const auto& model : Get<BikeProxy>().Models())
             names.append(model->Name);
         return names;
+    }
+
+    /// The gate does not wait for a manifest that has failed once, so the home menu alone proves too little.
+    void RetryUntilHome() {
+        Answer(true);
+        WaitFor("the manifest", [] { return Get<AssetBundlesProxy>().HasDependencyManifest(); });
+        WaitFor(ApplicationState::RangeMenu);
+        EXPECT_THAT(ModelsOnOffer(), testing::Contains(BikeProxy::DEFAULT_MODEL));
+        EXPECT_FALSE(Dialog());
     }
 
     static int ReportedStarts() { return ReadFile(AnalyticsService::FilePath()).value_or("").count("StartupLoadTime"); }
@@ -92,7 +95,7 @@ TEST_F(Startup, AMinuteLongStartIsNotReportedUnlessAPauseHasRestartedTheClock) {
 }
 
 TEST_F(Startup, OnlyVariantsThatCanBeShownAreOnOffer) {
-    Edit("prefabs", [](Json& aMapping) {
+    EditDocument("prefabs", [](Json& aMapping) {
         for (Json& entry : aMapping["prefabs"]) {
             if (entry["assetbundle"] == "Lumetra")
                 entry["years"] = {"next year"};
@@ -142,18 +145,15 @@ TEST_F(Startup, WithOldCachesAndNoHostItWarnsOnceAndWorks) {
 TEST_F(Startup, WithEmptyCachesAndNoHostOneRetryIsEnoughOnceTheHostIsUp) {
     Host.Stop();
     Launch();
+    WaitFor("the markets to fail", [] { return Sandbox::HasLogged("LocalizationProxy: Network failure"); });
+    WaitFor("the manifest to fail", [] { return Get<AssetBundlesProxy>().Loaded(); });
     Advance(1);
-    WaitFor("every load to fail", [] { return !Sandbox::Log().filter("LocalizationProxy: Network").isEmpty(); });
-    Advance(10);
     EXPECT_EQ(WaitForDialog().YesText, "RETRY");
     EXPECT_TRUE(IsBusy());
     Screenshot("startup/no-network");
 
     Host.Restart();
-    Answer(true);
-    WaitFor("the range", [] { return !ModelsOnOffer().isEmpty(); });
-    WaitFor(ApplicationState::RangeMenu);
-    EXPECT_FALSE(Dialog());
+    RetryUntilHome();
     OpenBike();
 }
 
@@ -179,10 +179,7 @@ TEST_F(Startup, AWrongKindOfValueInAnyDocumentGivesADialogWhoseRetryRecovers) {
         EXPECT_EQ(WaitForDialog().YesText.toUpper(), "RETRY");
 
         Host.ClearFaults();
-        Answer(true);
-        WaitFor("the range", [] { return !ModelsOnOffer().isEmpty(); });
-        WaitFor(ApplicationState::RangeMenu);
-        EXPECT_FALSE(Dialog());
+        RetryUntilHome();
     }
 }
 
@@ -225,7 +222,7 @@ TEST_F(Startup, AConfiguredBikeSurvivesARestart) {
 }
 
 TEST_F(Startup, ANoticeThatArrivesAfterTheHomeMenuIsStillShown) {
-    Edit("sunset", [](Json& aNotice) { aNotice["sunset"]["enabled"] = true; });
+    EditDocument("sunset", [](Json& aNotice) { aNotice["sunset"]["enabled"] = true; });
     Host.Fail("/sunset/", 503, 2);
     ReachHome();
     EXPECT_EQ(WaitForDialog().Title, "Important update");

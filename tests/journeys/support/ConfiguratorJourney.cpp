@@ -9,6 +9,7 @@
 #include "model/onboarding/OnBoardingProxy.h"
 #include "model/state/ApplicationProxy.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 
 #include <QDirIterator>
@@ -110,18 +111,22 @@ void ConfiguratorJourney::OpenBike(const QString& aModel) {
     if (!model)
         throw std::runtime_error(aModel.toStdString() + " is not on offer");
 
-    if (!model->AssetBundleLoaded) {
-        const Promise<> download;
-        Get<Core::Model::Proxies::Loading::AssetBundlesProxy>().GetAsset(
-            model->AssetBundleName, [download] { download.Resolve(); },
-            [download](const Failure& aFailure) { download.Reject(aFailure); });
-        Settle(download).Value();
-        Send(OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED, model->AssetBundleName);
-    }
+    if (!model->AssetBundleLoaded)
+        Download(aModel).Value();
     Send(OrvexBikesNotes::SELECT_MODEL, model);
     WaitFor(aModel, [&] { return Get<BikeProxy>().Bike() && Get<BikeProxy>().Bike()->Model == aModel; });
     if (RunningFacade()->RetrieveMediator<Mediator>("ModelControllerMediator"))
         WaitFor(ApplicationState::Explore);
+}
+
+Promise<> ConfiguratorJourney::Download(const QString& aModel) {
+    const QString bundle = Get<BikeProxy>().FindModel(aModel)->AssetBundleName;
+    const Promise<> download;
+    Get<Core::Model::Proxies::Loading::AssetBundlesProxy>().GetAsset(
+        bundle, [download] { download.Resolve(); }, [download](const Failure& aFailure) { download.Reject(aFailure); });
+    if (Settle(download).IsResolved())
+        Send(OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED, bundle);
+    return download;
 }
 
 void ConfiguratorJourney::ChangeMarket(const QString& aMarket) {
@@ -131,6 +136,13 @@ void ConfiguratorJourney::ChangeMarket(const QString& aMarket) {
     Get<LocalizationProxy>().SetMarket(aMarket);
     WaitFor("the range of " + aMarket, [&] { return !announcements.empty(); });
     WaitFor(ApplicationState::RangeMenu);
+}
+
+void ConfiguratorJourney::EditDocument(const QString& aFolder, const std::function<void(Json&)>& aChange) {
+    const QString path = QUrl(Core::Configuration::Config::GetDataDocument(aFolder)).path();
+    Json document = ParseJsonObject(ReadFile(ORVEX_SAMPLE_DIR + path).value());
+    aChange(document);
+    Host.Replace(path, WriteJson(document));
 }
 
 void ConfiguratorJourney::AgeCaches(std::chrono::hours aAge) {

@@ -39,9 +39,13 @@ protected:
     /// Downloads the model, selects it and waits for the showroom. Reaches home first if the application is not
     /// running.
     void OpenBike(const QString& aModel = Bikes::Model::Proxies::BikeProxy::DEFAULT_MODEL);
+    /// Fetches the model's bundle as the bike grid would, and answers the outcome.
+    static Promise<> Download(const QString& aModel);
     /// Changes the market and waits until its range is on offer.
     void ChangeMarket(const QString& aMarket);
 
+    /// Has the host serve the static document of that folder, such as "prefabs", with a change.
+    void EditDocument(const QString& aFolder, const std::function<void(Json&)>& aChange);
     /// Makes every cached document and picture that much older.
     static void AgeCaches(std::chrono::hours aAge);
 

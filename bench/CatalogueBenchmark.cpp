@@ -1,17 +1,17 @@
 #include "baselib/logging/DebugLogger.h"
 #include "model/catalogue/AccessoryCatalogue.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/Comparison.h"
+
+using namespace Orvex::Bench;
 
 namespace {
 
 using namespace Orvex;
 using Bikes::Model::AccessoryCatalogue;
-using Clock = std::chrono::steady_clock;
 
 constexpr int CATEGORIES = 12;
 constexpr int BIKES = 40;
-constexpr double FRAME_SECONDS = 1.0 / 60;
 
 QString BikeId(int aNumber) {
     return QString("bike-%1").arg(aNumber % BIKES);
@@ -47,38 +47,27 @@ AccessoryCatalogue ReadQuietly(const QByteArray& aDocument) {
     return AccessoryCatalogue::Read(ParseJsonObject(aDocument));
 }
 
-double SecondsToReadAndFilter(const QByteArray& aDocument) {
-    const auto start = Clock::now();
-    FilterWidely(ReadQuietly(aDocument));
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-/// 20,000 accessories against 2,000.
 void CatalogueGrowth(benchmark::State& aState) {
     const QByteArray small = MakeDocument(2'000);
     const QByteArray large = MakeDocument(20'000);
     double reference = 0;
     double measured = 0;
     for (auto _ : aState) {
-        reference += SecondsToReadAndFilter(small);
-        const double seconds = SecondsToReadAndFilter(large);
-        aState.SetIterationTime(seconds);
-        measured += seconds;
+        reference += Milliseconds([&] { FilterWidely(ReadQuietly(small)); });
+        measured += Milliseconds([&] { FilterWidely(ReadQuietly(large)); });
     }
-    aState.counters["ratio"] = measured / reference;
-    aState.counters["limit"] = 15;
+    const auto runs = static_cast<double>(aState.iterations());
+    Compare("Reading and filtering 20,000 accessories, against 2,000", measured / runs, reference / runs, "ms", 15);
 }
-BENCHMARK(CatalogueGrowth)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(CatalogueGrowth)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-/// One query over 20,000 accessories against a frame at 60 frames a second.
 void CatalogueQuery(benchmark::State& aState) {
     const auto catalogue = ReadQuietly(MakeDocument(20'000));
-    const auto start = Clock::now();
+    double measured = 0;
     for (auto _ : aState)
-        FilterWidely(catalogue);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / aState.iterations();
-    aState.counters["ratio"] = seconds / FRAME_SECONDS;
-    aState.counters["limit"] = 1;
+        measured += Milliseconds([&] { FilterWidely(catalogue); });
+    Compare("One filter query over 20,000 accessories, against a frame",
+            measured / static_cast<double>(aState.iterations()), 1000.0 / 60, "ms", 1);
 }
 BENCHMARK(CatalogueQuery)->Unit(benchmark::kMillisecond);
 

@@ -56,7 +56,7 @@ TEST_P(Socket, ReturnsAfterASilentServerAndForgetsItsQuestions) {
     ASSERT_TRUE(StepUntil([&] { return !Service.Heard("connect").empty(); }));
     Service.Ask("slow");
     ASSERT_TRUE(StepUntil([&] { return question.has_value(); }));
-    EXPECT_TRUE(Client.CanAcknowledge(*question));
+    EXPECT_TRUE(Client.IsCurrent(*question));
 
     Service.Freeze();
     ASSERT_TRUE(StepUntil([&] { return !Client.IsConnected(); }, 10));
@@ -64,7 +64,7 @@ TEST_P(Socket, ReturnsAfterASilentServerAndForgetsItsQuestions) {
     Service.Stop();
     Service.Start();
     ASSERT_TRUE(StepUntil([&] { return Connections == 2; }));
-    EXPECT_FALSE(Client.CanAcknowledge(*question));
+    EXPECT_FALSE(Client.IsCurrent(*question));
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, Socket, testing::Bool());

@@ -44,6 +44,7 @@ public:
     T* RetrieveProxy(const QString& aName = T::NAME) const {
         return dynamic_cast<T*>(FindProxy(aName));
     }
+    void RemoveProxy(const QString& aName);
 
     /// Stores a new T under its name, replacing any other, subscribes it to its interests and calls its OnRegister.
     template <class T, class... Args>
@@ -80,7 +81,6 @@ private:
 
     Proxy* FindProxy(const QString& aName) const;
     Mediator* FindMediator(const QString& aName) const;
-    void RemoveProxy(const QString& aName);
     void RemoveAll();
 
     std::map<QString, Event<const Notification&>> _Observers;

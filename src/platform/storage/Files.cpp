@@ -21,12 +21,14 @@ std::optional<QByteArray> ReadResource(const QString& aName) {
     return ReadFile(":/" + aName);
 }
 
-bool WriteFile(const QString& aPath, const QByteArray& aBytes) {
+bool WriteFile(const QString& aPath, const QByteArray& aBytes, QString* aError) {
     QDir().mkpath(QFileInfo(aPath).absolutePath());
     QSaveFile file(aPath);
     if (file.open(QIODevice::WriteOnly) && file.write(aBytes) == aBytes.size() && file.commit())
         return true;
     qWarning().noquote() << "Cannot write" << aPath + ":" << file.errorString();
+    if (aError)
+        *aError = file.errorString();
     return false;
 }
 

@@ -17,8 +17,8 @@ std::optional<QByteArray> ReadFile(const QString& aPath);
 std::optional<QByteArray> ReadResource(const QString& aName);
 
 /// Makes the folder and replaces the file in one step: whenever the process dies, the old file or the new one is
-/// there, never a part. A failure is logged.
-bool WriteFile(const QString& aPath, const QByteArray& aBytes);
+/// there, never a part. A failure is logged, and its reason put into aError.
+bool WriteFile(const QString& aPath, const QByteArray& aBytes, QString* aError = nullptr);
 
 /// Whether the text names one entry of a folder: not empty, not dots, not too long, no separator or control character.
 bool IsPlainFileName(const QString& aName);

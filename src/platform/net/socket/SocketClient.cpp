@@ -51,12 +51,8 @@ void SocketClient::Emit(const QString& aEvent, const Json& aArgument, AckHandler
     Flush();
 }
 
-bool SocketClient::CanAcknowledge(const SocketPacket& aEvent) const {
-    return _IsConnected && aEvent.Id && aEvent.Connection == _Connection;
-}
-
 void SocketClient::Acknowledge(const SocketPacket& aEvent, const Json& aArgument) {
-    if (CanAcknowledge(aEvent))
+    if (aEvent.Id && IsCurrent(aEvent))
         _Session->Send(SocketPacket{.Type = Kind::Ack, .Id = aEvent.Id, .Data = Json::array({aArgument})}.Encode());
 }
 

@@ -54,8 +54,10 @@ public:
     /// connection.
     void Emit(const QString& aEvent, const Json& aArgument, AckHandler aOnAck = {});
 
-    /// Whether aEvent asked for an acknowledgement and the connection it came on still stands.
-    bool CanAcknowledge(const SocketPacket& aEvent) const;
+    /// Whether the connection that aEvent came on still stands.
+    bool IsCurrent(const SocketPacket& aEvent) const { return _IsConnected && aEvent.Connection == _Connection; }
+
+    /// Does nothing unless aEvent asked for it and is current.
     void Acknowledge(const SocketPacket& aEvent, const Json& aArgument);
 
 private:

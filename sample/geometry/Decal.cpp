@@ -7,7 +7,10 @@
 namespace Orvex::Sample::Geometry {
 namespace {
 
-constexpr float LAYER_HEIGHT = 0.6f;
+// Mostly towards the viewer: lifted along its normals alone, a decal would split open at every crease.
+Vec3 Lift(Vec3 aNormal, int aLayer) {
+    return (0.6f * Z_AXIS + 0.15f * aNormal) * static_cast<float>(aLayer);
+}
 
 // The part of a polygon to the left of the line from aFrom to aTo.
 std::vector<Vertex> Clipped(const std::vector<Vertex>& aPolygon, Vec2 aFrom, Vec2 aTo) {
@@ -46,7 +49,7 @@ Mesh Decal(const Mesh& aSurface, Outline aOutline, MaterialId aMaterial, int aLa
 
         const auto first = static_cast<std::uint32_t>(decal.Vertices.size());
         for (const Vertex& vertex : polygon)
-            decal.Vertices.push_back({vertex.Position + vertex.Normal * (LAYER_HEIGHT * aLayer), vertex.Normal});
+            decal.Vertices.push_back({vertex.Position + Lift(vertex.Normal, aLayer), vertex.Normal});
         for (std::uint32_t i = 2; i < polygon.size(); ++i)
             decal.Triangles.push_back({{first, first + i - 1, first + i}, aMaterial});
     }

@@ -33,7 +33,7 @@ Mesh Tank(const Layout& aBike) {
     };
     const Mesh side = skin + oval({135, 866}, {196, 66}, BRASS, 1) + oval({135, 866}, {191, 62}, ACCENT, 2) +
                       TopDecal(skin, {{385, -1}, {385, 30}, {-140, 22}, {-140, -1}}, ACCENT);
-    return side.Paired() + NameOnBothSides(skin, {160, 868}, 30, 2, GLOSS) + FillerCap(aBike.TankTop);
+    return side.Paired() + NameOnBothSides(skin, {160, 868}, 30, 2, PAINT) + FillerCap(aBike.TankTop);
 }
 
 Mesh SidePanels() {

@@ -20,6 +20,8 @@ QtObject {
     readonly property color slate: "#1A1C21"
     readonly property color nightLine: "#30333A"
     readonly property color nightMuted: "#A2A6AF"
+    readonly property color nightEdge: "#14FFFFFF"
+    readonly property color nightPressed: "#1FFFFFFF"
     readonly property color snow: "#FFFFFF"
     readonly property color scrim: "#B30C0D10"
 
@@ -31,7 +33,9 @@ QtObject {
     readonly property real textSmall: 23
     readonly property real textCaption: 20
     readonly property real lineHeight: 1.12
+    readonly property real readingLineHeight: 1.25
     readonly property real capitalsTracking: 1.5
+    readonly property real displayTracking: -1
 
     readonly property real spaceXS: 8
     readonly property real spaceS: 16
@@ -40,15 +44,24 @@ QtObject {
     readonly property real spaceXL: 64
     readonly property real touchTarget: 88
     readonly property real headerHeight: 136
+    readonly property real titleBand: 116
+    readonly property real margin: 32
     readonly property real iconSize: 44
+    readonly property real iconSizeSmall: 32
+    readonly property real popupWidth: 420
+    readonly property real dialogWidth: 640
+    readonly property real dialogWideWidth: 800
     readonly property real radius: 20
     readonly property real radiusSmall: 10
     readonly property real hairline: 2
     readonly property real scrollMark: 5
 
     readonly property real pressedScale: 0.96
+    readonly property real pressedCardScale: 0.98
     readonly property real disabledOpacity: 0.4
     readonly property int pressDuration: 90
+    readonly property int revealDuration: 250
+    readonly property int spinDuration: 900
 
     readonly property string icons: "qrc:/qt/qml/Orvex/Platform/theme/icons/"
 }

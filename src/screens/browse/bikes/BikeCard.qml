@@ -1,0 +1,107 @@
+import QtQuick
+import Orvex.Platform
+import Orvex.Browse
+
+// A bike's card, across the screen or, when `narrow`, one of several in a row.
+Element {
+    id: root
+
+    property bool narrow: false
+    readonly property real padding: narrow ? Theme.spaceS : Theme.margin
+
+    GridViewItem {
+        preferredSize: root.narrow ? Qt.size(360, 460) : Qt.size(720, 720)
+        preferredColSize: root.narrow ? Qt.point(2, 3) : Qt.point(1, 2)
+        maxColSize: root.narrow ? Qt.point(3, 4) : Qt.point(1, 2)
+    }
+
+    Button {
+        id: main
+        name: "MainButton"
+        anchors {
+            fill: parent
+            leftMargin: root.x > 0 ? Theme.spaceXS : Theme.spaceM
+            rightMargin: root.x + 1.5 * root.width < root.parent.width ? Theme.spaceXS : Theme.spaceM
+            bottomMargin: Theme.spaceM
+        }
+
+        CardFace {
+            Picture {
+                id: picture
+                name: "Bike"
+                width: parent.width
+                height: titles.y - root.padding
+                fillMode: Image.PreserveAspectCrop
+            }
+
+            Panel {
+                name: "New"
+                x: root.padding
+                y: root.padding
+                width: Theme.iconSize
+                height: width
+                radius: width / 2
+                color: Theme.accent
+
+                Icon {
+                    anchors.centerIn: parent
+                    width: Theme.iconSizeSmall
+                    height: width
+                    icon: "spark"
+                    color: Theme.snow
+                }
+            }
+
+            Column {
+                id: titles
+                x: root.padding
+                y: actions.y - height - root.padding / 2
+                width: parent.width - 2 * x
+                spacing: Theme.spaceXS / 2
+
+                Label {
+                    name: "Title"
+                    width: parent.width
+                    size: root.narrow ? Theme.textHeading : Theme.textTitle
+                    weight: Font.ExtraBold
+                    color: Theme.snow
+                }
+
+                Label {
+                    name: "SubTitle"
+                    width: parent.width
+                    size: root.narrow ? Theme.textCaption : Theme.textSmall
+                    color: Theme.nightMuted
+                }
+            }
+        }
+
+        Item {
+            id: actions
+            x: root.padding
+            y: parent.height - height - root.padding + Theme.spaceXS
+            width: parent.width - 2 * x
+            height: Theme.touchTarget
+
+            BikeCardButton {
+                name: "DownloadButton"
+                icon: "download"
+                fill: Theme.accent
+            }
+
+            BikeCardButton {
+                name: "DeleteButton"
+                icon: "bin"
+                fill: Theme.nightLine
+            }
+
+            IconButton {
+                name: "MoreButton"
+                x: parent.width - width + Theme.spaceXS
+                icon: "more"
+                iconColor: Theme.snow
+                fill: Theme.slate
+            }
+        }
+    }
+}

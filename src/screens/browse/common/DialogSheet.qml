@@ -1,0 +1,36 @@
+import QtQuick
+import Orvex.Platform
+
+// A light dialog in the middle of a scrim that covers its parent. What is declared inside forms its column.
+Element {
+    id: root
+
+    default property alias rows: column.data
+    readonly property real innerWidth: column.width
+    readonly property real maximumInnerHeight: height - 2 * Theme.margin - 2 * Theme.spaceL
+
+    anchors.fill: parent
+    blocksInput: true
+
+    data: [
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+        },
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(root.width - 2 * Theme.spaceL, root.width > root.height ? Theme.dialogWideWidth : Theme.dialogWidth)
+            height: column.height + 2 * Theme.spaceL
+            radius: 1.5 * Theme.radius
+            color: Theme.paper
+
+            Column {
+                id: column
+                x: Theme.spaceL
+                y: Theme.spaceL
+                width: parent.width - 2 * x
+                spacing: Theme.spaceM
+            }
+        }
+    ]
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "screens/browse/common/IconMenuView.h"
+#include "screens/browse/common/ResizeListener.h"
+
+namespace Orvex::Bikes::View::Components {
+
+/// The home screen: one column of large buttons under the picture of a bike.
+class RangeMenuView : public IconMenuView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    RangeMenuView() { _FadeEnabled = false; }
+
+    void Populate() override;
+    void Dispose() override;
+
+    /// In pixels; a zero stands for the screen's own width or height.
+    void Resize(float aScreenWidth, float aScreenHeight);
+
+    /// The picture stays black until Show brightens it.
+    void SetImage(const QImage& aTexture);
+
+    void Show(float aDuration, float aStartDelay) override;
+    void Hide(float aDuration, float aEndDelay) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { _ResizeListener.Stop(); }
+
+private:
+    ResizeListener _ResizeListener;
+};
+
+} // namespace Orvex::Bikes::View::Components

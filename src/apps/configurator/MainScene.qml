@@ -1,6 +1,7 @@
 import QtQuick
 import Orvex.Platform
 import Orvex.Model
+import Orvex.Showroom
 import Orvex.Configurator
 
 // Every screen of the configurator, from back to front. PrepareViewCommand finds them and gives them their mediators.
@@ -16,12 +17,16 @@ SceneObject {
         IDFAAppTrackingiOS {}
     }
 
+    ShowroomStage {}
+
     UICanvas {
         name: "Canvas"
 
         CanvasScaler {}
 
         // The showroom.
+        ShowroomPicture {}
+        RotateDeviceHint {}
 
         // The configuring screens, which lie over the showroom.
 

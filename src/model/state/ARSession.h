@@ -2,6 +2,10 @@
 
 #include "platform/mvc/Proxy.h"
 
+namespace Orvex {
+class Camera;
+}
+
 namespace Orvex::Bikes::Model::Proxies {
 
 /// What the state machine and the screens know of augmented reality. The showroom's ARProxy is the implementation.
@@ -14,6 +18,13 @@ public:
     /// A session has been asked for and delivers no camera frames yet.
     virtual bool IsStarting() const = 0;
     virtual bool IsStarted() const = 0;
+
+    /// The camera that tracking moves; null when there is none.
+    virtual Orvex::Camera* Camera() const = 0;
+    virtual bool IsMarkerFound() const = 0;
+
+    /// Forgets where the marker was last seen.
+    virtual void ResetExtendedTracking() = 0;
 
     /// The placement aids over the camera picture.
     virtual void ShowUI() = 0;

@@ -52,9 +52,9 @@ QImage Photographer::Take(const View& aView, QSize aSize) {
     _Camera->SetFieldOfView(aView.FieldOfView);
     _Shadow->Refresh();
 
-    RenderTexture target(aSize * 2);
+    RenderTexture target(aSize, {.AntiAliasing = 4});
     _Camera->Render(target);
-    return target.ReadPixels().scaled(aSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return target.ReadPixels();
 }
 
 } // namespace Orvex

@@ -33,7 +33,7 @@ public:
     /// The box round what is shown.
     Bounds ShownBounds() const;
 
-    /// Transparent behind the model; drawn at twice the size and scaled down.
+    /// Transparent behind the model.
     QImage Take(const View& aView, QSize aSize);
 
 private:

@@ -12,7 +12,7 @@ class RenderTexture {
 public:
     struct Options {
         QString Name;
-        /// Samples per pixel when a camera draws into it.
+        /// Above 1, a camera takes four samples for each pixel.
         int AntiAliasing = 1;
         /// Kept up to date, and filtered trilinearly.
         bool HasMipMaps = false;

@@ -20,6 +20,7 @@
 #include "model/state/BackCommand.h"
 #include "model/state/SetApplicationStateCommand.h"
 #include "model/state/SetMenuStateCommand.h"
+#include "showroom/view/ShareCommand.h"
 
 namespace Orvex::Bikes::Controller::Commands::Prepare {
 
@@ -50,6 +51,7 @@ void PrepareControllerCommand::Execute(const Notification&) {
     facade.RegisterCommand<SelectBikeItemCommand>(OrvexBikesNotes::ADD_ITEM);
     facade.RegisterCommand<SelectBikeItemCommand>(OrvexBikesNotes::REMOVE_ITEM);
     facade.RegisterCommand<PreviewItemCommand>(OrvexBikesNotes::PREVIEW_ITEM);
+    facade.RegisterCommand<ShareCommand>(OrvexBikesNotes::SHARE);
     facade.RegisterCommand<ShareImageOnFacebookCommand>(OrvexBikesNotes::SHARE_IMAGE_ON_FACEBOOK);
     facade.RegisterCommand<ShareImageOnTwitterCommand>(OrvexBikesNotes::SHARE_IMAGE_ON_TWITTER);
     facade.RegisterCommand<ShareImageByEmailCommand>(OrvexBikesNotes::SHARE_IMAGE_BY_EMAIL);

@@ -3,6 +3,7 @@
 #include <QQuickGraphicsDevice>
 #include <QQuickRenderTarget>
 
+#include "platform/render/blit/BlitMaterial.h"
 #include "platform/render/stage/GraphicsScope.h"
 #include "platform/render/stage/Handedness.h"
 
@@ -41,6 +42,11 @@ Stage::~Stage() {
 
 void Stage::Draw(const Shot& aShot, RenderTexture& aTarget) {
     const GraphicsScope gl;
+    if (aTarget.AntiAliasing() > 1) {
+        RenderTexture fine(aTarget.Size() * 2);
+        Draw(aShot, fine);
+        return Blit(fine, aTarget);
+    }
     Aim(aTarget);
     SetUp(aShot);
     _Control.polishItems();
@@ -55,7 +61,7 @@ void Stage::Aim(const RenderTexture& aTarget) {
     if (std::exchange(_TargetStorage, aTarget.StorageId()) == aTarget.StorageId())
         return;
     _Window.setRenderTarget(
-        QQuickRenderTarget::fromOpenGLTexture(aTarget.NativeId(), aTarget.Size(), aTarget.AntiAliasing()));
+        QQuickRenderTarget::fromOpenGLTexture(aTarget.NativeId(), aTarget.Size()));
     _Window.resize(aTarget.Size());
     _Window.contentItem()->setSize(aTarget.Size());
     _View->setSize(aTarget.Size());

@@ -72,13 +72,21 @@ QObject& StageMaterials::Get(const std::shared_ptr<Material>& aMaterial, const S
     return *forms.StudioLit;
 }
 
-void StageMaterials::DropUnused() {
+void StageMaterials::DropUnused(const Shot& aShot) {
+    if (!aShot.HasARLighting)
+        for (auto& [material, forms] : _Forms)
+            forms.VideoLit.reset();
     std::erase_if(_Forms, [](const auto& aEntry) { return aEntry.first.expired(); });
     std::erase_if(_Pictures, [](const auto& aEntry) { return aEntry.second.expired(); });
 }
 
-std::unique_ptr<QObject> StageMaterials::Create(StageTemplate& aTemplate, const Surface& aSurface) {
-    auto material = aTemplate.Create({{"surface", Describe(aSurface)}});
+void StageMaterials::TexturesFirst::operator()(QObject* aMaterial) const {
+    qDeleteAll(aMaterial->findChildren<QQuick3DObject*>());
+    delete aMaterial;
+}
+
+StageMaterials::Form StageMaterials::Create(StageTemplate& aTemplate, const Surface& aSurface) {
+    Form material(aTemplate.Create({{"surface", Describe(aSurface)}}).release());
     qobject_cast<QQuick3DObject*>(material.get())->setParentItem(&_Scene);
     for (const auto& [property, map] : MAPS)
         AddMap(*material, property, aSurface.*map);

@@ -13,16 +13,24 @@ public:
     StageMaterials(QQmlEngine& aEngine, QQuickItem& aView);
 
     QObject& Get(const std::shared_ptr<Material>& aMaterial, const Shot& aShot);
-    void DropUnused();
+
+    /// Frees what has ended, and outside AR all that holds on to its textures.
+    void DropUnused(const Shot& aShot);
 
 private:
+    /// Qt 6.4 touches freed memory when a custom material ends before its textures.
+    struct TexturesFirst {
+        void operator()(QObject* aMaterial) const;
+    };
+    using Form = std::unique_ptr<QObject, TexturesFirst>;
+
     struct Forms {
         int Revision = -1;
-        std::unique_ptr<QObject> StudioLit;
-        std::unique_ptr<QObject> VideoLit;
+        Form StudioLit;
+        Form VideoLit;
     };
 
-    std::unique_ptr<QObject> Create(StageTemplate& aTemplate, const Surface& aSurface);
+    Form Create(StageTemplate& aTemplate, const Surface& aSurface);
     void AddMap(QObject& aMaterial, const char* aProperty, const SurfaceMap& aMap);
     std::shared_ptr<QQuick3DObject> DataOf(const QImage& aPicture);
     void BindVideoTextures(QObject& aForm, const Material& aMaterial);

@@ -26,7 +26,7 @@ void StageProps::Arrange(const Shot& aShot) {
         _Models.emplace(look, std::move(model));
     }
     spare.clear();
-    _Materials.DropUnused();
+    _Materials.DropUnused(aShot);
     std::erase_if(_Geometries, [](const auto& aEntry) { return aEntry.first.expired(); });
 }
 

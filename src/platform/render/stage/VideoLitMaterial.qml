@@ -18,28 +18,25 @@ CustomMaterial {
     readonly property bool _IsBlended: surface.isBlended
     readonly property bool _HasMainTex: baseColorMap !== null
     property TextureInput _MainTex: TextureInput {
-        texture: material.baseColorMap ?? lighting.texture
+        texture: material.baseColorMap ?? lighting
     }
-    property TextureInput _ARLightingTex: VideoInput {
-        id: lighting
-        name: "_ARLightingTex"
+    property TextureInput _ARLightingTex: TextureInput {
+        texture: VideoTexture { id: lighting; name: "_ARLightingTex" }
     }
-    property TextureInput _ARReflectionTex: VideoInput {
-        name: "_ARReflectionTex"
+    property TextureInput _ARReflectionTex: TextureInput {
+        texture: VideoTexture { name: "_ARReflectionTex" }
     }
-    property TextureInput _ARBaseReflectionTex: VideoInput {
-        name: "_ARBaseReflectionTex"
+    property TextureInput _ARBaseReflectionTex: TextureInput {
+        texture: VideoTexture { name: "_ARBaseReflectionTex" }
     }
 
-    component VideoInput: TextureInput {
-        property alias name: source.objectName
+    component VideoTexture: Texture {
+        property alias name: provider.objectName
 
-        texture: Texture {
-            tilingModeHorizontal: Texture.ClampToEdge
-            tilingModeVertical: Texture.ClampToEdge
-            sourceItem: Platform.RenderTextureSource {
-                id: source
-            }
+        tilingModeHorizontal: Texture.ClampToEdge
+        tilingModeVertical: Texture.ClampToEdge
+        sourceItem: Platform.RenderTextureSource {
+            id: provider
         }
     }
 

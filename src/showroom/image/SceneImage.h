@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/math/Math.h"
+#include "platform/render/RenderTextureSource.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Orvex::Bikes::View::Components {
+
+/// Shows the scene texture in the interface, with a vignette and, in AR, the grain of a camera picture.
+class SceneImage : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Orvex::RenderTextureSource* source MEMBER _Source)
+    Q_PROPERTY(bool hasTexture READ HasTexture NOTIFY changed)
+    Q_PROPERTY(float vignetteAmount READ VignetteAmount NOTIFY changed)
+    Q_PROPERTY(float vignetteAdaptation READ VignetteAdaptation NOTIFY changed)
+    Q_PROPERTY(float noise READ NoiseAmount NOTIFY changed)
+
+public:
+    std::shared_ptr<RenderTexture> Texture() const { return _Source ? _Source->Texture() : nullptr; }
+    bool HasTexture() const { return Texture() != nullptr; }
+    void SetTexture(std::shared_ptr<RenderTexture> aTexture);
+
+    /// How dark the corners are.
+    float VignetteAmount() const { return _Vignette.x; }
+    /// How far the vignette spares the bike: 1 leaves it untouched.
+    float VignetteAdaptation() const { return _Vignette.y; }
+    void SetVignetteEffect(float aAmount, float aAdaptation, float aDuration);
+
+    /// In 255ths of full brightness.
+    float NoiseAmount() const { return _Noise; }
+    void SetNoiseAmount(float aAmount);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    RenderTextureSource* _Source = nullptr;
+    /// Amount and adaptation.
+    Vector2 _Vignette{0.5f, 1};
+    float _Noise = 0;
+};
+
+} // namespace Orvex::Bikes::View::Components

@@ -1,0 +1,158 @@
+#include "showroom/model/ModelControllerMediator.h"
+
+#include "core/CoreBehaviour.h"
+#include "core/dialogs/ErrorNotificationVO.h"
+#include "core/loading/AssetBundlesProxy.h"
+#include "core/notes/OrvexBikesNotes.h"
+#include "model/bike/BikeProxy.h"
+#include "model/mapping/AssetMappingProxy.h"
+#include "model/state/ApplicationProxy.h"
+
+namespace Orvex::Bikes::View::Mediators {
+
+using Model::Enums::ApplicationState;
+using Model::VO::BikeVO;
+using Model::VO::USPFeatureVO;
+using Notes = Controller::Notes::OrvexBikesNotes;
+
+namespace {
+
+constexpr char ACTIVITY_ID[] = "MC";
+constexpr int SHOWROOM_SHADOW_QUEUE = 2999;
+constexpr int AR_SHADOW_QUEUE = 3000;
+
+} // namespace
+
+void ModelControllerMediator::OnRegister() {
+    _ModelController = Components::ModelController::Create();
+}
+
+QStringList ModelControllerMediator::ListNotificationInterests() const {
+    return {Notes::APPLICATION_STATE_CHANGED, Notes::BIKE_CHANGED, Notes::ASSET_MAPPING_LOADED, Notes::PREVIEW_BIKE,
+            Notes::CLEAR_PREVIEW, Notes::AR_STARTED, Notes::AR_STOPPED, Notes::CLEAR_BIKE_INSTANCE,
+            Notes::BIKE_USP_FEATURE_CHANGED};
+}
+
+void ModelControllerMediator::HandleNotification(const Notification& aNotification) {
+    if (!_ModelController)
+        return;
+    const QString& name = aNotification.Name();
+    if (name == Notes::APPLICATION_STATE_CHANGED) {
+        HandleState(aNotification.Body<ApplicationState>());
+    } else if (name == Notes::BIKE_CHANGED || name == Notes::ASSET_MAPPING_LOADED) {
+        if (!_PreviewBike)
+            UpdateBike();
+    } else if (name == Notes::PREVIEW_BIKE || name == Notes::CLEAR_PREVIEW) {
+        SetPreviewBike(aNotification.BodyOr<std::shared_ptr<BikeVO>>());
+    } else if (name == Notes::AR_STARTED || name == Notes::AR_STOPPED) {
+        _ModelController->SetShadowPlaneRenderQueue(name == Notes::AR_STARTED ? AR_SHADOW_QUEUE : SHOWROOM_SHADOW_QUEUE);
+    } else if (name == Notes::CLEAR_BIKE_INSTANCE) {
+        _ModelController->ClearModel();
+        EndLoad();
+    } else if (name == Notes::BIKE_USP_FEATURE_CHANGED) {
+        UpdateBike();
+        ShowFeatureAnimation(aNotification.BodyOr<std::shared_ptr<USPFeatureVO>>().get());
+    }
+}
+
+void ModelControllerMediator::HandleState(ApplicationState aState) {
+    using enum ApplicationState;
+    if (aState == RangeMenu || aState == RangeSelect || aState == BikeVideos || aState == AccessoriesCatalogue)
+        return _ModelController->Hide();
+    _ModelController->Show();
+    if (TheApplicationProxy()->GetLastState() == OnBoarding)
+        UpdateBike();
+}
+
+void ModelControllerMediator::SetPreviewBike(const std::shared_ptr<BikeVO>& aBike) {
+    if (std::exchange(_PreviewBike, aBike) != aBike)
+        UpdateBike();
+}
+
+void ModelControllerMediator::UpdateBike() {
+    const auto bike = TheBikeProxy()->Bike();
+    if (!bike)
+        return;
+    const Node3D* instance = _ModelController->BikeInstance();
+    if (instance && instance->Name() == bike->Model)
+        ShowConfiguredParts();
+    else
+        LoadModel();
+}
+
+void ModelControllerMediator::ShowConfiguredParts() const {
+    const auto bike = TheBikeProxy()->Bike();
+    _ModelController->UpdateBike(bike->Model,
+                                 TheAssetMappingProxy()->GetBikePartList(_PreviewBike ? *_PreviewBike : *bike));
+}
+
+void ModelControllerMediator::LoadModel() {
+    const auto bike = TheBikeProxy()->Bike();
+    if (!bike || !_ModelController || _LoadingModel == bike->Model)
+        return;
+    // A load of another model gives way, and leaves its indicator up for this one.
+    if (!std::exchange(_LoadingModel, bike->Model))
+        SendNotification(Notes::SHOW_ACTIVITY_INDICATOR, ACTIVITY_ID);
+    _Load.RenewLifetime();
+    _ModelController->ClearModel();
+    _ModelController->OnModelLoaded.Add(&_Load, [this] { FinishLoad(); });
+    _ModelController->SetShadowPlaneRenderQueue(SHOWROOM_SHADOW_QUEUE);
+    Core::CoreBehaviour::Instance()->WaitOneFrame(_Load.Guard([this] { RequestBundle(); }));
+}
+
+void ModelControllerMediator::RequestBundle() {
+    const auto entry = TheBikeProxy()->FindModel(*_LoadingModel);
+    if (!entry)
+        return FinishLoad();
+    const QString bundleName = entry->AssetBundleName;
+    TheAssetBundlesProxy()
+        ->GetAssetBundle(bundleName)
+        .Then(_Load.Guard([this](const std::shared_ptr<AssetBundle>& aBundle) { _ModelController->AddModel(aBundle); }))
+        .Catch(_Load.Guard([=, this](const Failure& aFailure) { FallBackToPackedModel(bundleName, aFailure); }));
+}
+
+void ModelControllerMediator::FallBackToPackedModel(const QString& aBundleName, const Failure& aFailure) {
+    _ModelController->AddModel(aBundleName);
+    SendNotification(Notes::SHOW_ERROR_NOTIFICATION,
+                     Model::VO::ErrorNotificationVO{.Exception = aFailure, .RetryCallback = Guard([this] { LoadModel(); })});
+}
+
+void ModelControllerMediator::FinishLoad() {
+    const auto bike = TheBikeProxy()->Bike();
+    // Behind a preview the bike can change unannounced.
+    if (bike && _LoadingModel != bike->Model)
+        return LoadModel();
+    RunReporting([&] {
+        if (bike)
+            ShowConfiguredParts();
+        SendNotification(Notes::PREFAB_READY, static_cast<SceneObject*>(_ModelController->BikeInstance()));
+    });
+    EndLoad();
+}
+
+void ModelControllerMediator::EndLoad() {
+    _Load.RenewLifetime();
+    if (std::exchange(_LoadingModel, std::nullopt))
+        SendNotification(Notes::HIDE_ACTIVITY_INDICATOR, ACTIVITY_ID);
+}
+
+void ModelControllerMediator::ShowFeatureAnimation(const USPFeatureVO* aFeature) {
+    _FeatureAnimation.StopAll();
+    const auto bike = TheBikeProxy()->Bike();
+    if (!bike || !aFeature || aFeature->Animation.isEmpty())
+        return;
+    _ModelController->UpdateBike(bike->Model, {aFeature->Animation});
+    if (const Node3D* instance = _ModelController->BikeInstance())
+        if (auto* animator = instance->Find<Animator>(aFeature->Animation))
+            _FeatureAnimation.Start(PlayAfterHold(animator));
+}
+
+Task ModelControllerMediator::PlayAfterHold(QPointer<Animator> aAnimator) {
+    aAnimator->Rebind();
+    aAnimator->SetSpeed(0);
+    co_await Seconds(1);
+    if (aAnimator)
+        aAnimator->SetSpeed(1);
+}
+
+} // namespace Orvex::Bikes::View::Mediators

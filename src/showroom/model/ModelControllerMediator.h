@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/base/BaseMediator.h"
+#include "model/records/bike/BikeVO.h"
+#include "model/records/features/USPFeatureVO.h"
+#include "model/state/ApplicationState.h"
+#include "platform/render/Animator.h"
+#include "showroom/model/ModelController.h"
+
+namespace Orvex::Bikes::View::Mediators {
+
+/// Keeps the 3D model equal to the current bike, or to the one being previewed: loads another model when it must,
+/// else only switches parts. It also plays the animation of a technology close-up.
+class ModelControllerMediator : public BaseMediator {
+public:
+    static constexpr char NAME[] = "ModelControllerMediator";
+
+    ModelControllerMediator() : BaseMediator(NAME) {}
+
+    Components::ModelController* ModelController() const { return _ModelController; }
+
+    void OnRegister() override;
+    QStringList ListNotificationInterests() const override;
+    void HandleNotification(const Notification& aNotification) override;
+
+private:
+    void HandleState(Model::Enums::ApplicationState aState);
+    void SetPreviewBike(const std::shared_ptr<Model::VO::BikeVO>& aBike);
+    void UpdateBike();
+    void ShowConfiguredParts() const;
+
+    void LoadModel();
+    void RequestBundle();
+    void FallBackToPackedModel(const QString& aBundleName, const Failure& aFailure);
+    void FinishLoad();
+    void EndLoad();
+
+    void ShowFeatureAnimation(const Model::VO::USPFeatureVO* aFeature);
+    static Task PlayAfterHold(QPointer<Animator> aAnimator);
+
+    QPointer<Components::ModelController> _ModelController;
+    std::shared_ptr<Model::VO::BikeVO> _PreviewBike;
+    /// The id of the model being loaded, if any.
+    std::optional<QString> _LoadingModel;
+    /// Renewed to drop the answers to a load that is over.
+    Lifetime _Load;
+    TaskRunner _FeatureAnimation;
+};
+
+} // namespace Orvex::Bikes::View::Mediators

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+#include "platform/render/blit/BlitMaterial.h"
+
+namespace Orvex::Bikes::View::Components::ViewController {
+
+/// Draws a texture over the picture of its object's camera. The tint's alpha says how much it covers.
+class TextureOverlayComponent : public Behaviour {
+public:
+    const QColor& Color() const { return _Color; }
+    void SetColor(const QColor& aColor);
+
+    const std::shared_ptr<RenderTexture>& Texture() const { return _Texture; }
+    void SetTexture(std::shared_ptr<RenderTexture> aTexture);
+
+    const QString& Shader() const { return _Shader; }
+    void SetShader(const QString& aName);
+
+protected:
+    void Awake() override;
+
+private:
+    void UpdateMaterial();
+    void Draw(RenderTexture& aTarget) const;
+    void Invalidate() const;
+
+    QColor _Color = Qt::white;
+    std::shared_ptr<RenderTexture> _Texture;
+    QString _Shader = "AlphaBlend";
+    std::shared_ptr<BlitMaterial> _Material;
+};
+
+} // namespace Orvex::Bikes::View::Components::ViewController

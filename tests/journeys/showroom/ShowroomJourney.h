@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tests/journeys/support/ConfiguratorJourney.h"
+
+#include "showroom/model/ModelControllerMediator.h"
+#include "showroom/view/ViewControllerMediator.h"
+
+namespace Orvex::Testing {
+
+using Bikes::Model::Proxies::BikeProxy;
+
+/// The configurator with a look at its 3D view and its model.
+class ShowroomJourney : public ConfiguratorJourney {
+protected:
+    static auto& View() {
+        using Bikes::View::Mediators::ViewControllerMediator;
+        return *Bikes::ApplicationFacade::GetInstance().RetrieveMediator<ViewControllerMediator>()->ViewController();
+    }
+
+    static auto& Models() {
+        using Bikes::View::Mediators::ModelControllerMediator;
+        return *Bikes::ApplicationFacade::GetInstance().RetrieveMediator<ModelControllerMediator>()->ModelController();
+    }
+
+    /// Opens the default bike in a window of that size, and waits until all has come to rest.
+    void EnterShowroom(int aWidth, int aHeight) {
+        OpenBike();
+        ShowWindow(aWidth, aHeight);
+        Advance(3);
+    }
+};
+
+} // namespace Orvex::Testing

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/math/Math.h"
+#include "platform/storage/Files.h"
+#include "tests/support/Sandbox.h"
+
+#include <QtEndian>
+
+#include <nlohmann/json.hpp>
+
+namespace Orvex::Testing {
+
+/// A small .glb file, in glTF's own coordinates. Its document may be edited freely, also into nonsense.
+class TestGlb {
+public:
+    using Json = nlohmann::json;
+
+    explicit TestGlb(const std::string& aName) {
+        Document = {{"asset", {{"version", "2.0"}}}, {"scenes", {{{"name", aName}, {"nodes", Json::array()}}}}};
+    }
+
+    static Json Unlit(float aRed, float aGreen, float aBlue) {
+        return {{"pbrMetallicRoughness", {{"baseColorFactor", {aRed, aGreen, aBlue, 1}}}},
+                {"extensions", {{"KHR_materials_unlit", Json::object()}}}};
+    }
+
+    int AddAccessor(const std::vector<float>& aNumbers, int aComponents) {
+        const char* types[] = {"SCALAR", "VEC2", "VEC3", "VEC4"};
+        const int view = Add("bufferViews", {{"buffer", 0}, {"byteOffset", _Binary.size()}, {"byteLength", aNumbers.size() * 4}});
+        _Binary.append(reinterpret_cast<const char*>(aNumbers.data()), qsizetype(aNumbers.size() * 4));
+        return Add("accessors", {{"bufferView", view}, {"componentType", 5126}, {"count", aNumbers.size() / aComponents}, {"type", types[aComponents - 1]}});
+    }
+
+    /// A top-level square, one metre wide, that faces a camera looking along the scene's +z. Answers its node.
+    int AddSquare(const std::string& aName, const Json& aMaterial, Vector3 aCentre = Vector3(0)) {
+        constexpr float H = 0.5f;
+        const int corners = AddAccessor({-H, -H, 0, H, -H, 0, H, H, 0, H, H, 0, -H, H, 0, -H, -H, 0}, 3);
+        const Json primitive = {{"attributes", {{"POSITION", corners}}}, {"material", Add("materials", aMaterial)}};
+        const int mesh = Add("meshes", {{"primitives", Json::array({primitive})}});
+        const int node = Add("nodes", {{"name", aName}, {"mesh", mesh}, {"translation", {aCentre.x, aCentre.y, aCentre.z}}});
+        Document["scenes"][0]["nodes"].push_back(node);
+        return node;
+    }
+
+    /// Moves a node from the origin to aTo in two seconds.
+    void AddSlide(int aNode, Vector3 aTo) {
+        const Json sampler = {{"input", AddAccessor({0, 2}, 1)}, {"output", AddAccessor({0, 0, 0, aTo.x, aTo.y, aTo.z}, 3)}};
+        const Json channel = {{"sampler", 0}, {"target", {{"node", aNode}, {"path", "translation"}}}};
+        Add("animations", {{"samplers", Json::array({sampler})}, {"channels", Json::array({channel})}});
+    }
+
+    QByteArray Bytes() const {
+        Json document = Document;
+        if (!_Binary.isEmpty())
+            document["buffers"][0]["byteLength"] = _Binary.size();
+        QByteArray text = QByteArray::fromStdString(document.dump());
+        text.append(-text.size() & 3, ' ');
+        QByteArray chunks = Word(text.size()) + "JSON" + text;
+        if (!_Binary.isEmpty())
+            chunks += Word(_Binary.size()) + QByteArray("BIN\0", 4) + _Binary;
+        return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
+    }
+
+    /// Answers the path of a new file in the test's folder.
+    static QString Save(const QByteArray& aBytes) {
+        static int count = 0;
+        const QString path = Sandbox::Folder() + "/bundle" + QString::number(++count);
+        WriteFile(path, aBytes);
+        return path;
+    }
+
+    QString Save() const { return Save(Bytes()); }
+
+    Json Document;
+
+private:
+    static QByteArray Word(qsizetype aValue) {
+        QByteArray bytes(4, 0);
+        qToLittleEndian(quint32(aValue), bytes.data());
+        return bytes;
+    }
+
+    int Add(const char* aList, Json aEntry) {
+        Document[aList].push_back(std::move(aEntry));
+        return int(Document[aList].size()) - 1;
+    }
+
+    QByteArray _Binary;
+};
+
+} // namespace Orvex::Testing

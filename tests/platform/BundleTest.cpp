@@ -49,7 +49,8 @@ TEST(Bundle, TakesOnlySharedMaterialsFromADependency) {
     bike.AddSquare("Tank", {{"name", "Paint"}});
     TestGlb library("materials");
     for (const char* name : {"Paint", "Chrome"})
-        library.Document["materials"].push_back({{"name", name}, {"pbrMetallicRoughness", {{"roughnessFactor", 0.25}}}});
+        library.Document["materials"].push_back(
+            {{"name", name}, {"pbrMetallicRoughness", {{"roughnessFactor", 0.25}}}});
 
     const auto bundle = AssetBundle::Read(bike.Save());
     bundle->TakeMaterialsFrom(*AssetBundle::Read(library.Save()));

@@ -79,10 +79,14 @@ TEST_F(Render, DrawsOnlyWhenThePictureWouldDiffer) {
 
     const std::function<void()> changes[] = {
         [] {},
-        [&] { _Camera->Node().SetRotation(FromEuler({0, 1, 0})); },
+        [&] {
+            _Camera->Node().SetRotation(FromEuler({0, 1, 0}));
+        },
         [&] { part->Node().SetLocalScale(Vector3(2)); },
         [&] { part->Primitives()[0].Material->SetSurface({}); },
-        [&] { _Target->Resize({20, 20}); },
+        [&] {
+            _Target->Resize({20, 20});
+        },
         [&] { part->Object()->SetActive(false); },
     };
     for (const auto& change : changes) {

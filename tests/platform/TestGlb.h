@@ -26,9 +26,13 @@ public:
 
     int AddAccessor(const std::vector<float>& aNumbers, int aComponents) {
         const char* types[] = {"SCALAR", "VEC2", "VEC3", "VEC4"};
-        const int view = Add("bufferViews", {{"buffer", 0}, {"byteOffset", _Binary.size()}, {"byteLength", aNumbers.size() * 4}});
+        const int view =
+            Add("bufferViews", {{"buffer", 0}, {"byteOffset", _Binary.size()}, {"byteLength", aNumbers.size() * 4}});
         _Binary.append(reinterpret_cast<const char*>(aNumbers.data()), qsizetype(aNumbers.size() * 4));
-        return Add("accessors", {{"bufferView", view}, {"componentType", 5126}, {"count", aNumbers.size() / aComponents}, {"type", types[aComponents - 1]}});
+        return Add("accessors", {{"bufferView", view},
+                                 {"componentType", 5126},
+                                 {"count", aNumbers.size() / aComponents},
+                                 {"type", types[aComponents - 1]}});
     }
 
     /// A top-level square, one metre wide, that faces a camera looking along the scene's +z. Answers its node.
@@ -37,14 +41,16 @@ public:
         const int corners = AddAccessor({-H, -H, 0, H, -H, 0, H, H, 0, H, H, 0, -H, H, 0, -H, -H, 0}, 3);
         const Json primitive = {{"attributes", {{"POSITION", corners}}}, {"material", Add("materials", aMaterial)}};
         const int mesh = Add("meshes", {{"primitives", Json::array({primitive})}});
-        const int node = Add("nodes", {{"name", aName}, {"mesh", mesh}, {"translation", {aCentre.x, aCentre.y, aCentre.z}}});
+        const int node =
+            Add("nodes", {{"name", aName}, {"mesh", mesh}, {"translation", {aCentre.x, aCentre.y, aCentre.z}}});
         Document["scenes"][0]["nodes"].push_back(node);
         return node;
     }
 
     /// Moves a node from the origin to aTo in two seconds.
     void AddSlide(int aNode, Vector3 aTo) {
-        const Json sampler = {{"input", AddAccessor({0, 2}, 1)}, {"output", AddAccessor({0, 0, 0, aTo.x, aTo.y, aTo.z}, 3)}};
+        const Json sampler = {{"input", AddAccessor({0, 2}, 1)},
+                              {"output", AddAccessor({0, 0, 0, aTo.x, aTo.y, aTo.z}, 3)}};
         const Json channel = {{"sampler", 0}, {"target", {{"node", aNode}, {"path", "translation"}}}};
         Add("animations", {{"samplers", Json::array({sampler})}, {"channels", Json::array({channel})}});
     }

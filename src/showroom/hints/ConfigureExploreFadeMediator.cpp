@@ -12,7 +12,8 @@ void ConfigureExploreFadeMediator::OnRegister() {
 }
 
 QStringList ConfigureExploreFadeMediator::ListNotificationInterests() const {
-    return {Notes::CONFIGURE_EXPLORE_STARTED, Notes::CONFIGURE_EXPLORE_STOPPED, Notes::CONFIGURE_EXPLORE_FRACTION_CHANGED};
+    return {Notes::CONFIGURE_EXPLORE_STARTED, Notes::CONFIGURE_EXPLORE_STOPPED,
+            Notes::CONFIGURE_EXPLORE_FRACTION_CHANGED};
 }
 
 void ConfigureExploreFadeMediator::HandleNotification(const Notification& aNotification) {

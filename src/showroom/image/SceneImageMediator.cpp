@@ -27,9 +27,15 @@ void SceneImageMediator::OnRegister() {
 }
 
 QStringList SceneImageMediator::ListNotificationInterests() const {
-    return {Notes::APPLICATION_STATE_CHANGED, Notes::SCENE_TEXTURE_CHANGED, Notes::BIKE_FEATURE_CHANGED,
-            Notes::BIKE_USP_FEATURE_CHANGED, Notes::AR_STARTED, Notes::AR_STOPPING, Notes::AR_STOPPED,
-            Notes::BIKE_CHANGED, Notes::SET_BACKGROUND_COLOUR};
+    return {Notes::APPLICATION_STATE_CHANGED,
+            Notes::SCENE_TEXTURE_CHANGED,
+            Notes::BIKE_FEATURE_CHANGED,
+            Notes::BIKE_USP_FEATURE_CHANGED,
+            Notes::AR_STARTED,
+            Notes::AR_STOPPING,
+            Notes::AR_STOPPED,
+            Notes::BIKE_CHANGED,
+            Notes::SET_BACKGROUND_COLOUR};
 }
 
 void SceneImageMediator::HandleNotification(const Notification& aNotification) {

@@ -28,8 +28,14 @@ void ModelControllerMediator::OnRegister() {
 }
 
 QStringList ModelControllerMediator::ListNotificationInterests() const {
-    return {Notes::APPLICATION_STATE_CHANGED, Notes::BIKE_CHANGED, Notes::ASSET_MAPPING_LOADED, Notes::PREVIEW_BIKE,
-            Notes::CLEAR_PREVIEW, Notes::AR_STARTED, Notes::AR_STOPPED, Notes::CLEAR_BIKE_INSTANCE,
+    return {Notes::APPLICATION_STATE_CHANGED,
+            Notes::BIKE_CHANGED,
+            Notes::ASSET_MAPPING_LOADED,
+            Notes::PREVIEW_BIKE,
+            Notes::CLEAR_PREVIEW,
+            Notes::AR_STARTED,
+            Notes::AR_STOPPED,
+            Notes::CLEAR_BIKE_INSTANCE,
             Notes::BIKE_USP_FEATURE_CHANGED};
 }
 
@@ -45,7 +51,8 @@ void ModelControllerMediator::HandleNotification(const Notification& aNotificati
     } else if (name == Notes::PREVIEW_BIKE || name == Notes::CLEAR_PREVIEW) {
         SetPreviewBike(aNotification.BodyOr<std::shared_ptr<BikeVO>>());
     } else if (name == Notes::AR_STARTED || name == Notes::AR_STOPPED) {
-        _ModelController->SetShadowPlaneRenderQueue(name == Notes::AR_STARTED ? AR_SHADOW_QUEUE : SHOWROOM_SHADOW_QUEUE);
+        _ModelController->SetShadowPlaneRenderQueue(name == Notes::AR_STARTED ? AR_SHADOW_QUEUE
+                                                                              : SHOWROOM_SHADOW_QUEUE);
     } else if (name == Notes::CLEAR_BIKE_INSTANCE) {
         _ModelController->ClearModel();
         EndLoad();
@@ -113,8 +120,9 @@ void ModelControllerMediator::RequestBundle() {
 
 void ModelControllerMediator::FallBackToPackedModel(const QString& aBundleName, const Failure& aFailure) {
     _ModelController->AddModel(aBundleName);
-    SendNotification(Notes::SHOW_ERROR_NOTIFICATION,
-                     Model::VO::ErrorNotificationVO{.Exception = aFailure, .RetryCallback = Guard([this] { LoadModel(); })});
+    SendNotification(
+        Notes::SHOW_ERROR_NOTIFICATION,
+        Model::VO::ErrorNotificationVO{.Exception = aFailure, .RetryCallback = Guard([this] { LoadModel(); })});
 }
 
 void ModelControllerMediator::FinishLoad() {

@@ -16,7 +16,8 @@ void DetectCameraMovementComponent::Update() {
 }
 
 void DetectCameraMovementComponent::Measure(const Quaternion& aTurn) {
-    const float angle = glm::degrees(2 * std::atan2(glm::length(Vector3(aTurn.x, aTurn.y, aTurn.z)), std::abs(aTurn.w)));
+    const float angle =
+        glm::degrees(2 * std::atan2(glm::length(Vector3(aTurn.x, aTurn.y, aTurn.z)), std::abs(aTurn.w)));
     _SmoothRotationRate = Lerp(_SmoothRotationRate, angle / Time::Delta(), Time::Delta() * 4);
     if (_SmoothRotationRate >= CAMERA_STEADY_MAX_ROTATE_RATE) {
         _LastCameraMoveTime = Time::Now();

@@ -8,7 +8,8 @@ namespace Orvex::Bikes::View::Components::Viewcontroller {
 namespace {
 
 QSize Scaled(QSize aSize, double aFactor, int aLeast) {
-    return QSize(RoundToInt(aSize.width() * aFactor), RoundToInt(aSize.height() * aFactor)).expandedTo({aLeast, aLeast});
+    return QSize(RoundToInt(aSize.width() * aFactor), RoundToInt(aSize.height() * aFactor))
+        .expandedTo({aLeast, aLeast});
 }
 
 bool Fit(std::shared_ptr<RenderTexture>& aTexture, QSize aSize, const char* aGlobalName) {

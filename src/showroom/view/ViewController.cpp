@@ -170,7 +170,8 @@ void ViewController::Update() {
         return;
     CameraTransform& pose = *_ExploreController->CameraTransform();
     if (const float range = _PrevMaxTargetDistance - _PrevMinTargetDistance; range != 0)
-        pose.SetTargetDistance(nearest + (pose.TargetDistance() - _PrevMinTargetDistance) / range * (farthest - nearest));
+        pose.SetTargetDistance(nearest +
+                               (pose.TargetDistance() - _PrevMinTargetDistance) / range * (farthest - nearest));
     _PrevMinTargetDistance = nearest;
     _PrevMaxTargetDistance = farthest;
 }

@@ -29,8 +29,14 @@ void ViewControllerMediator::OnRegister() {
 }
 
 QStringList ViewControllerMediator::ListNotificationInterests() const {
-    return {Notes::AR_STOPPED,   Notes::AR_MARKER_FOUND,      Notes::AR_MARKER_LOST,           Notes::EXIT_CONFIGURE_EXPLORE,
-            Notes::PREFAB_READY, Notes::BIKE_FEATURE_CHANGED, Notes::BIKE_USP_FEATURE_CHANGED, Notes::APPLICATION_STATE_CHANGED};
+    return {Notes::AR_STOPPED,
+            Notes::AR_MARKER_FOUND,
+            Notes::AR_MARKER_LOST,
+            Notes::EXIT_CONFIGURE_EXPLORE,
+            Notes::PREFAB_READY,
+            Notes::BIKE_FEATURE_CHANGED,
+            Notes::BIKE_USP_FEATURE_CHANGED,
+            Notes::APPLICATION_STATE_CHANGED};
 }
 
 void ViewControllerMediator::HandleNotification(const Notification& aNotification) {

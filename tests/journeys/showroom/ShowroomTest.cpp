@@ -192,7 +192,8 @@ TEST_F(Showroom, DraggingTheConfigurationViewOrbitsUntilATapOrAnotherScreen) {
 
 TEST_F(Showroom, ABrokenBundleOffersARetryAndShowsThePackedModel) {
     OpenBike();
-    const auto file = Get<Core::Model::Proxies::Loading::AssetBundlesProxy>().GetAssetFileByAssetBundleName("Morvane-2019");
+    const auto file =
+        Get<Core::Model::Proxies::Loading::AssetBundlesProxy>().GetAssetFileByAssetBundleName("Morvane-2019");
     const QByteArray sound = *ReadFile(file->StoredFilePath);
     WriteFile(file->StoredFilePath, QByteArray(sound.size(), 'x'));
     Send(Notes::CLEAR_BIKE_INSTANCE);

@@ -17,7 +17,8 @@ namespace {
 void RegisterFadeMediators(Facade& aFacade) {
     int index = 0;
     for (auto* panel : Scene::FindAllOfType<ConfigureExploreFadeMediator::Component>())
-        aFacade.RegisterMediator<ConfigureExploreFadeMediator>(panel, ConfigureExploreFadeMediator::NAME + QString::number(index++));
+        aFacade.RegisterMediator<ConfigureExploreFadeMediator>(panel, ConfigureExploreFadeMediator::NAME +
+                                                                          QString::number(index++));
 }
 
 } // namespace

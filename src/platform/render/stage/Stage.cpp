@@ -60,8 +60,7 @@ void Stage::Draw(const Shot& aShot, RenderTexture& aTarget) {
 void Stage::Aim(const RenderTexture& aTarget) {
     if (std::exchange(_TargetStorage, aTarget.StorageId()) == aTarget.StorageId())
         return;
-    _Window.setRenderTarget(
-        QQuickRenderTarget::fromOpenGLTexture(aTarget.NativeId(), aTarget.Size()));
+    _Window.setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(aTarget.NativeId(), aTarget.Size()));
     _Window.resize(aTarget.Size());
     _Window.contentItem()->setSize(aTarget.Size());
     _View->setSize(aTarget.Size());

@@ -2,6 +2,7 @@ import QtQuick
 import Orvex.Platform
 import Orvex.Model
 import Orvex.Showroom
+import Orvex.Browse
 import Orvex.Configurator
 
 // Every screen of the configurator, from back to front. PrepareViewCommand finds them and gives them their mediators.
@@ -30,8 +31,22 @@ SceneObject {
 
         // The configuring screens, which lie over the showroom.
 
+        BackButtonScene {}
+
         // The browsing screens, which cover it.
+        RangeMenuScene {}
+        RangeSelectScene {}
+        BikeSelectScene {}
+        SettingsMenuScene {}
+        OnBoardingScene {}
 
         // The overlays: picker and terms, blocker, loading panel, dialogs.
+        SettingsPanelScene {}
+        TermsPanelScene {}
+        BlockerScene {}
+        LoadingPanelScene {}
+        ActivityIndicatorScene {}
+        DisclaimerPanelScene {}
+        NotificationsPanelScene {}
     }
 }

@@ -45,7 +45,7 @@ QtObject {
     readonly property real touchTarget: 88
     readonly property real headerHeight: 136
     readonly property real titleBand: 116
-    readonly property real margin: 32
+    readonly property real margin: 24
     readonly property real iconSize: 44
     readonly property real iconSizeSmall: 32
     readonly property real popupWidth: 420

@@ -1,6 +1,19 @@
 #include "apps/configurator/startup/PrepareViewCommand.h"
 
 #include "platform/scene/Scene.h"
+#include "screens/browse/back/BackButtonMediator.h"
+#include "screens/browse/bikes/BikeSelectMediator.h"
+#include "screens/browse/dialogs/DisclaimerPanelMediator.h"
+#include "screens/browse/dialogs/NotificationsPanelMediator.h"
+#include "screens/browse/home/RangeMenuMediator.h"
+#include "screens/browse/loading/ActivityIndicatorMediator.h"
+#include "screens/browse/loading/LoadingPanelMediator.h"
+#include "screens/browse/loading/UIBlockerMediator.h"
+#include "screens/browse/onboarding/OnBoardingMediator.h"
+#include "screens/browse/range/RangeSelectMediator.h"
+#include "screens/browse/settings/SettingsMenuMediator.h"
+#include "screens/browse/settings/SettingsPanelMediator.h"
+#include "screens/browse/terms/TermsPanelMediator.h"
 #include "showroom/hints/ConfigureExploreFadeMediator.h"
 #include "showroom/hints/RotateDeviceMediator.h"
 #include "showroom/image/SceneImageMediator.h"
@@ -30,7 +43,21 @@ void PrepareViewCommand::Execute(const Notification&) {
     facade.RegisterMediator<ModelControllerMediator>();
     facade.RegisterMediator<SceneImageMediator>(Scene::FindOfType<SceneImage>());
     RegisterFadeMediators(facade);
+    facade.RegisterMediator<BackButtonMediator>(Scene::Find<MenuButtonView>("BackButton"));
+    facade.RegisterMediator<TermsPanelMediator>(Scene::FindOfType<TermsPanel>());
+    facade.RegisterMediator<View::Mediators::Settings::SettingsPanelMediator>(Scene::FindOfType<SettingsPanelView>());
+    facade.RegisterMediator<NotificationsPanelMediator>(Scene::FindOfType<NotificationsPanel>());
+    facade.RegisterMediator<DisclaimerPanelMediator>(Scene::FindOfType<DisclaimerPanel>());
+    auto* loadingPanel = Scene::Find<Loading::LoadingPanel>("LoadingPanel");
+    facade.RegisterMediator<ActivityIndicatorMediator>(Scene::Find("ActivityIndicator"), loadingPanel);
+    facade.RegisterMediator<LoadingPanelMediator>(loadingPanel);
+    facade.RegisterMediator<UIBlockerMediator>(Scene::FindOfType<BlockerView>());
+    facade.RegisterMediator<RangeMenuMediator>(Scene::FindOfType<RangeMenuView>());
+    facade.RegisterMediator<RangeSelectMediator>(Scene::FindOfType<RangeSelectView>());
+    facade.RegisterMediator<BikeSelectMediator>(Scene::FindOfType<BikeSelectView>());
+    facade.RegisterMediator<SettingsMenuMediator>(Scene::FindOfType<SettingsMenuView>());
     facade.RegisterMediator<RotateDeviceMediator>(Scene::FindOfType<RotateDeviceView>());
+    facade.RegisterMediator<OnBoardingMediator>(Scene::FindOfType<OnBoardingView>());
 }
 
 } // namespace Orvex::Bikes::Controller::Commands::Prepare

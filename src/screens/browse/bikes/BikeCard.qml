@@ -7,10 +7,10 @@ Element {
     id: root
 
     property bool narrow: false
-    readonly property real padding: narrow ? Theme.spaceS : Theme.margin
+    readonly property real padding: narrow ? Theme.spaceS : Theme.spaceM
 
     GridViewItem {
-        preferredSize: root.narrow ? Qt.size(360, 460) : Qt.size(720, 720)
+        preferredSize: root.narrow ? Qt.size(360, 480) : Qt.size(720, 700)
         preferredColSize: root.narrow ? Qt.point(2, 3) : Qt.point(1, 2)
         maxColSize: root.narrow ? Qt.point(3, 4) : Qt.point(1, 2)
     }
@@ -20,8 +20,8 @@ Element {
         name: "MainButton"
         anchors {
             fill: parent
-            leftMargin: root.x > 0 ? Theme.spaceXS : Theme.spaceM
-            rightMargin: root.x + 1.5 * root.width < root.parent.width ? Theme.spaceXS : Theme.spaceM
+            leftMargin: root.x > 0 ? Theme.spaceXS : Theme.margin
+            rightMargin: root.x + 1.5 * root.width < root.parent.width ? Theme.spaceXS : Theme.margin
             bottomMargin: Theme.spaceM
         }
 
@@ -38,18 +38,24 @@ Element {
                 name: "New"
                 x: root.padding
                 y: root.padding
-                width: Theme.iconSize
-                height: width
-                radius: width / 2
+                width: badge.width + 2 * Theme.spaceS
+                height: Theme.iconSize
+                radius: Theme.radiusSmall
                 color: Theme.accent
 
-                Icon {
+                Eyebrow {
+                    id: badge
                     anchors.centerIn: parent
-                    width: Theme.iconSizeSmall
-                    height: width
-                    icon: "spark"
                     color: Theme.snow
                 }
+            }
+
+            Icon {
+                id: arrow
+                anchors { right: parent.right; rightMargin: root.padding + Theme.spaceS; top: titles.top; topMargin: Theme.spaceXS }
+                icon: "forward"
+                color: Theme.accent
+                visible: !root.narrow
             }
 
             Column {
@@ -61,7 +67,7 @@ Element {
 
                 Label {
                     name: "Title"
-                    width: parent.width
+                    width: arrow.visible ? arrow.x - titles.x : parent.width
                     size: root.narrow ? Theme.textHeading : Theme.textTitle
                     weight: Font.ExtraBold
                     color: Theme.snow
@@ -71,6 +77,9 @@ Element {
                     name: "SubTitle"
                     width: parent.width
                     size: root.narrow ? Theme.textCaption : Theme.textSmall
+                    height: root.narrow ? 2.75 * size : implicitHeight
+                    wraps: root.narrow
+                    maximumLines: 2
                     color: Theme.nightMuted
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "baselib/logging/DebugLogger.h"
 #include "model/collections/Search.h"
+#include "model/localization/LanguageUtilities.h"
 #include "platform/scene/Scene.h"
 #include "screens/browse/common/ScreenMetrics.h"
 
@@ -197,7 +198,10 @@ GridViewItem* BikeSelectView::CreateCard(const BikeSelectItem& aItem) const {
     card.Find<ImageElement>("Bike")->SetPicture(aItem.Icon);
     card.Find<TextElement>("Title")->SetText(aItem.Label.toUpper());
     card.Find<TextElement>("SubTitle")->SetText(aItem.Sublabel);
-    card.Find("New")->SetActive(aItem.IsNew);
+    SceneObject* badge = card.Find("New");
+    badge->SetActive(aItem.IsNew);
+    badge->GetComponentInChildren<TextElement>()->SetText(
+        Model::LanguageUtilities::GetText("APP_MODEL_SELECTION_NEW", "New"));
     return item;
 }
 

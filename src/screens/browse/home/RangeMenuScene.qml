@@ -21,13 +21,13 @@ DarkScreen {
     // The picture is enlarged from this square to well beyond the screen, which leaves the bike above the rows.
     Item {
         x: (parent.width - width) / 2
-        y: 0.355 * parent.height - height / 2
+        y: 0.35 * parent.height - height / 2
         width: Math.min(parent.width, 0.58 * parent.height)
         height: width
 
         CoverPicture {
             id: picture
-            zoom: 2
+            zoom: 1.8
         }
     }
 
@@ -43,7 +43,7 @@ DarkScreen {
     }
 
     Wordmark {
-        x: Theme.margin
+        x: Theme.margin + Theme.spaceS
         y: (Theme.headerHeight - height) / 2 + Theme.spaceS
     }
 

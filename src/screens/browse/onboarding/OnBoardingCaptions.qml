@@ -63,7 +63,7 @@ Element {
                 Panel {
                     name: "Dot"
                     pivot: Qt.point(0, 0.5)
-                    sizeDelta: Qt.point(Theme.margin, Theme.scrollMark)
+                    sizeDelta: Qt.point(Theme.iconSizeSmall, Theme.scrollMark)
                     radius: height / 2
                 }
             }

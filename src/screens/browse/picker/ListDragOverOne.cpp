@@ -13,12 +13,21 @@ void ListDragOverOne::StartCount(Vector2 aPointer) {
 void ListDragOverOne::StopCount(Vector2 aPointer) {
     if (std::exchange(_TimeCount, std::nullopt))
         _List->Step(aPointer.y < _StartHeight ? -1 : 1);
+    // The pointer cannot change hands during a press, so the area stays until that press is over.
+    if (std::exchange(_HasHandedOver, false)) {
+        _List->EndDrag();
+        Object()->SetActive(false);
+    }
 }
 
 void ListDragOverOne::Awake() {
     auto* area = GetComponent<PointerArea>();
     area->OnPress.Add(this, &ListDragOverOne::StartCount);
-    area->OnDrag.Add(this, [this](Vector2 aPointer) { _Pointer = aPointer; });
+    area->OnDrag.Add(this, [this](Vector2 aPointer) {
+        _Pointer = aPointer;
+        if (_HasHandedOver)
+            _List->DragTo(aPointer);
+    });
     area->OnRelease.Add(this, &ListDragOverOne::StopCount);
 }
 
@@ -27,8 +36,8 @@ void ListDragOverOne::Update() {
         return;
     _TimeCount.reset();
     _List->ButtonControl = !_List->ButtonControl;
-    _List->TakeOverDrag(_Pointer);
-    Object()->SetActive(false);
+    _List->BeginDrag(_Pointer);
+    _HasHandedOver = true;
 }
 
 } // namespace Orvex

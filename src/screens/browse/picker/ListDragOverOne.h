@@ -30,6 +30,7 @@ private:
     std::optional<float> _TimeCount;
     float _StartHeight = 0;
     Vector2 _Pointer{0};
+    bool _HasHandedOver = false;
 };
 
 } // namespace Orvex

@@ -71,10 +71,38 @@ void ScrollList::Step(int aRows) {
     SetScrollPosition(Wrap(std::rint(_TargetPosition) + static_cast<float>(aRows)), SNAP_DURATION);
 }
 
-void ScrollList::TakeOverDrag(Vector2 aScreenPosition) {
-    grabMouse();
-    BeginDrag(aScreenPosition);
+void ScrollList::BeginDrag(Vector2 aScreenPosition) {
+    _PointerPosition = aScreenPosition;
+    _DidDrag = false;
+    _SpeedTracker.Clear();
+    _IsDragging = Count() > 1 && !ButtonControl;
+    if (_IsDragging)
+        _Tasks.Start(MOVE_TASK, TrackSpeed());
+}
+
+void ScrollList::DragTo(Vector2 aScreenPosition) {
+    const auto slack = static_cast<float>(QGuiApplication::styleHints()->startDragDistance());
+    if (!_IsDragging || (!_DidDrag && glm::distance(aScreenPosition, _PointerPosition) < slack))
+        return;
     _DidDrag = true;
+    const float travel =
+        ScreenToLocal(aScreenPosition).y - ScreenToLocal(std::exchange(_PointerPosition, aScreenPosition)).y;
+    MoveTo(_ScrollPosition + travel / _RowHeight);
+}
+
+void ScrollList::EndDrag() {
+    if (_Items.empty())
+        return;
+    _IsDragging = false;
+    const float speed = _SpeedTracker.Value();
+    if (_DidDrag && std::abs(speed) > DRAG_SPEED_THRESHOLD)
+        return _Tasks.Start(MOVE_TASK, ContinueMovement(speed));
+
+    const int target = _DidDrag ? CurrentIndex() : GetItemIndex(_PointerPosition);
+    const bool tappedCurrent = !_DidDrag && target == CurrentIndex();
+    SnapTo(target);
+    if (tappedCurrent)
+        RunReporting([this] { CurrentItemClicked(ListItem(*CurrentItem())); });
 }
 
 void ScrollList::SetSelectedState(int aIndex, bool aIsSelected) {
@@ -102,28 +130,12 @@ void ScrollList::mousePressEvent(QMouseEvent* aEvent) {
 }
 
 void ScrollList::mouseMoveEvent(QMouseEvent* aEvent) {
-    const Vector2 position = Screen::FromWindow(aEvent->scenePosition());
-    const auto slack = static_cast<float>(QGuiApplication::styleHints()->startDragDistance());
-    if (!_IsDragging || (!_DidDrag && glm::distance(position, _PointerPosition) < slack))
-        return;
-    _DidDrag = true;
-    const float travel = ScreenToLocal(position).y - ScreenToLocal(std::exchange(_PointerPosition, position)).y;
-    MoveTo(_ScrollPosition + travel / _RowHeight);
+    DragTo(Screen::FromWindow(aEvent->scenePosition()));
 }
 
 void ScrollList::mouseReleaseEvent(QMouseEvent* aEvent) {
-    if (aEvent->button() != Qt::LeftButton || _Items.empty())
-        return;
-    _IsDragging = false;
-    const float speed = _SpeedTracker.Value();
-    if (_DidDrag && std::abs(speed) > DRAG_SPEED_THRESHOLD)
-        return _Tasks.Start(MOVE_TASK, ContinueMovement(speed));
-
-    const int target = _DidDrag ? CurrentIndex() : GetItemIndex(_PointerPosition);
-    const bool tappedCurrent = !_DidDrag && target == CurrentIndex();
-    SnapTo(target);
-    if (tappedCurrent)
-        RunReporting([this] { CurrentItemClicked(ListItem(*CurrentItem())); });
+    if (aEvent->button() == Qt::LeftButton)
+        EndDrag();
 }
 
 void ScrollList::mouseUngrabEvent() {
@@ -210,15 +222,6 @@ void ScrollList::Select() {
     CurrentSelectionIndex = CurrentIndex();
     SetSelectedState(CurrentSelectionIndex, true);
     ItemSelected(ListItem(*CurrentItem()));
-}
-
-void ScrollList::BeginDrag(Vector2 aScreenPosition) {
-    _PointerPosition = aScreenPosition;
-    _DidDrag = false;
-    _SpeedTracker.Clear();
-    _IsDragging = Count() > 1 && !ButtonControl;
-    if (_IsDragging)
-        _Tasks.Start(MOVE_TASK, TrackSpeed());
 }
 
 void ScrollList::SnapTo(int aIndex) {

@@ -61,8 +61,10 @@ public:
     void SetScrollPosition(float aTargetPosition, float aDuration);
     void Step(int aRows);
 
-    /// Carries on, as a drag, a press that began on another element.
-    void TakeOverDrag(Vector2 aScreenPosition);
+    /// The steps of a press, for one that another element holds; the list follows its own by itself.
+    void BeginDrag(Vector2 aScreenPosition);
+    void DragTo(Vector2 aScreenPosition);
+    void EndDrag();
 
     void SetSelectedState(int aIndex, bool aIsSelected);
 
@@ -99,7 +101,6 @@ private:
     void SetSelectButtonState(int aIndex, bool aState);
     void Select();
 
-    void BeginDrag(Vector2 aScreenPosition);
     void SnapTo(int aIndex);
     Task TrackSpeed();
     Task AnimatePosition(float aDuration);

@@ -8,7 +8,7 @@ Element {
 
     Label {
         name: "Label"
-        anchors { left: parent.left; right: select.left; leftMargin: Theme.margin; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; right: select.left; leftMargin: Theme.spaceL; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
         size: Theme.textHeading
         weight: Font.Bold
         color: Theme.snow
@@ -16,7 +16,7 @@ Element {
 
     Icon {
         name: "Selected"
-        anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+        anchors { right: parent.right; rightMargin: Theme.spaceL; verticalCenter: parent.verticalCenter }
         icon: "check"
         color: Theme.accent
     }

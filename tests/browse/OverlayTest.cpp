@@ -1,0 +1,150 @@
+#include "tests/support/Driver.h"
+
+#include "core/dialogs/DisclaimerVO.h"
+#include "screens/browse/dialogs/DisclaimerPanelMediator.h"
+#include "screens/browse/dialogs/NotificationsPanelMediator.h"
+#include "screens/browse/loading/ActivityIndicatorMediator.h"
+#include "screens/browse/terms/TermsPanel.h"
+
+namespace Orvex::Testing {
+namespace {
+
+using namespace Bikes::View::Components;
+using namespace Bikes::View::Mediators;
+using Core::Model::VO::NotificationVO;
+
+class Overlays : public testing::Test {
+protected:
+    void SetUp() override {
+        ShowWindow();
+        LoadQml(R"(import Orvex.Browse
+            UICanvas {
+                CanvasScaler {}
+                Panel { anchors.fill: parent; color: "lime" }
+                TermsPanelScene { active: false }
+                LoadingPanelScene {}
+                ActivityIndicatorScene {}
+                DisclaimerPanelScene {}
+                NotificationsPanelScene {}
+            })");
+        Panel = Scene::FindOfType<Loading::LoadingPanel>();
+        App.RegisterMediator<ActivityIndicatorMediator>(Scene::Find("ActivityIndicator"), Panel);
+        App.RegisterMediator<DisclaimerPanelMediator>(Scene::FindOfType<DisclaimerPanel>());
+        App.RegisterMediator<NotificationsPanelMediator>(Scene::FindOfType<NotificationsPanel>());
+        StepFrames();
+    }
+
+    void Ask(const QString& aTitle, std::function<void()> aThen = {}) {
+        NotificationVO question{aTitle, "Body", "No", "Yes", true, [=, this](bool aIsYes) {
+                                    Answers.append(aTitle + (aIsYes ? " yes" : " no"));
+                                    if (aThen)
+                                        aThen();
+                                }};
+        App.SendNotification(OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL, question);
+    }
+
+    Facade App;
+    Loading::LoadingPanel* Panel = nullptr;
+    QStringList Answers;
+};
+
+TEST_F(Overlays, TheIndicatorStaysWhileAnyoneHoldsIt) {
+    const char* const show = OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR;
+    const char* const hide = OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR;
+    const struct {
+        const char* Note;
+        std::any Id;
+        bool IsShown;
+    } steps[] = {
+        {show, "DATA", true}, {show, "MC", true}, {show, "MC", true},
+        {hide, "DATA", true}, {hide, "AR", true}, {hide, "MC", false},
+        {show, 7, true},      {hide, "", true},   {hide, {}, false},
+        {show, "DATA", true}, {show, "MC", true}, {OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR_FORCED, {}, false},
+    };
+    for (const auto& step : steps) {
+        App.SendNotification(step.Note, step.Id);
+        Advance(0.8f);
+        EXPECT_EQ(FindShown("ActivityIndicator") != nullptr, step.IsShown) << "Step " << &step - steps;
+        EXPECT_EQ(FindShown("LoadingPanel") != nullptr, step.IsShown) << "Step " << &step - steps;
+    }
+}
+
+TEST_F(Overlays, TheProgressLabelCountsUpAndAppearsOnlyForALongWait) {
+    const TextElement& label = *Scene::Find<TextElement>("ProgressLabel");
+    Panel->SetProgress(0.125f);
+    Advance(1.9f);
+    EXPECT_EQ(label.Text(), "12%");
+    EXPECT_FALSE(FindShown("ProgressLabel"));
+    Advance(0.4f);
+    EXPECT_EQ(label.Alpha(), 1);
+
+    Panel->SetProgress(5.0f / 9);
+    StepFrames(3);
+    EXPECT_EQ(label.Text(), "16%");
+    Panel->Hide(false);
+    EXPECT_EQ(label.Text(), "56%");
+
+    Advance(0.1f);
+    Panel->Show();
+    Advance(1);
+    EXPECT_EQ(FindShown("LoadingPanel")->Alpha(), 1);
+}
+
+TEST_F(Overlays, TheWipeUncoversTheScreenFromOneCorner) {
+    Panel->Hide(true);
+    ASSERT_TRUE(StepUntil([] { return FindShown("RenderItem"); }, 1.2f));
+    Advance(0.08f);
+    const QImage halfway = Screenshot("browsing/wipe");
+    EXPECT_EQ(halfway.pixelColor(440, 790), QColor("lime"));
+    EXPECT_LT(halfway.pixelColor(10, 40).lightness(), 30);
+    Advance(0.8f);
+    EXPECT_FALSE(FindShown("LoadingPanel"));
+}
+
+TEST_F(Overlays, OnlyTheLastQuestionIsAnsweredAndItsAnswerMayAskAnother) {
+    Ask("replaced");
+    Ask("first", [this] { Ask("second"); });
+    Tap("NotificationsPanel > Yes");
+    Advance(0.5f);
+    EXPECT_EQ(ShownTexts("NotificationsPanel > Title"), QStringList{"SECOND"});
+    Tap("NotificationsPanel > Close");
+    Advance(0.5f);
+    EXPECT_FALSE(FindShown("NotificationsPanel"));
+
+    Ask("dismissed");
+    App.SendNotification(OrvexBikesNotes::HIDE_NOTIFICATIONS_PANEL);
+    Advance(0.5f);
+    EXPECT_EQ(Answers, (QStringList{"first yes", "second no"}));
+}
+
+TEST_F(Overlays, TheDisclaimerKeepsOnlyBoldTextAndLineBreaks) {
+    const QString html = "<p>A <strong>bold</strong> <i>claim</i><img src='http://x/y'></p><ul><li>1<br />2</li></ul>";
+    App.SendNotification(OrvexBikesNotes::SHOW_DISCLAIMER_PANEL, Core::Model::VO::DisclaimerVO{"t", "i", html, "c"});
+    Advance(0.5f);
+    EXPECT_EQ(ShownTexts("DisclaimerPanel"), (QStringList{"T", "X", "i", "A <b>bold</b> claim<br>1<br>2<br><br>"}));
+    Tap("DisclaimerPanel > Close");
+    Advance(0.5f);
+    EXPECT_FALSE(FindShown("DisclaimerPanel"));
+}
+
+TEST_F(Overlays, LongTermsAreSplitWithoutLoss) {
+    const auto a = [](int aCount) { return QString(aCount, 'a'); };
+    const QString end = "\n\n\n";
+    const struct {
+        QString Text, First, Second;
+    } cases[] = {
+        {a(14999), a(14999) + end, ""},
+        {a(14000) + '\n' + a(999) + "\nb", a(14000), a(999) + "\nb" + end},
+        {a(15001), a(15000), "a" + end},
+        {a(14999) + "\U0001F3CD", a(14999), "\U0001F3CD" + end},
+    };
+    auto& terms = *Scene::FindOfType<TermsPanel>();
+    for (const auto& test : cases) {
+        terms.SetBody(test.Text);
+        EXPECT_TRUE(terms.BodyText1->Text() == '\n' + test.First) << "Case " << &test - cases;
+        EXPECT_TRUE(terms.BodyText2->Text() == test.Second) << "Case " << &test - cases;
+    }
+}
+
+} // namespace
+} // namespace Orvex::Testing

@@ -32,6 +32,7 @@ SceneObject {
         // The configuring screens, which lie over the showroom.
 
         BackButtonScene {}
+        ARScene {}
 
         // The browsing screens, which cover it.
         RangeMenuScene {}

@@ -107,6 +107,16 @@ void ViewControllerMediator::HandleState(ApplicationState aState) {
     default:
         break;
     }
+    if (aState != ApplicationState::AR && _ViewController->RenderingMode() == RenderingMode::AR)
+        LeaveARAtOnce();
+}
+
+/// For a screen that has no camera flight of its own, whose end would stop the session.
+void ViewControllerMediator::LeaveARAtOnce() const {
+    _ViewController->SetRenderingMode(RenderingMode::Explore);
+    if (_ViewController->InteractionMode() != InteractionMode::None)
+        _ViewController->SetInteractionMode(InteractionMode::Explore);
+    HandleTransitionComplete();
 }
 
 void ViewControllerMediator::StopConfigureExplore() const {

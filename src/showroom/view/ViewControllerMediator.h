@@ -28,6 +28,7 @@ private:
     void SwitchToExplore() const;
     void SwitchToConfiguration() const;
     void SwitchToAR() const;
+    void LeaveARAtOnce() const;
     void SwitchARMode(Enums::InteractionMode aFrom, Enums::InteractionMode aTo) const;
     template <class Feature>
     void ShowFeature(const Feature& aFeature) const;

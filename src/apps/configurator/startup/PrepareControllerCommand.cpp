@@ -20,6 +20,7 @@
 #include "model/state/BackCommand.h"
 #include "model/state/SetApplicationStateCommand.h"
 #include "model/state/SetMenuStateCommand.h"
+#include "showroom/ar/ARCommands.h"
 #include "showroom/view/ShareCommand.h"
 
 namespace Orvex::Bikes::Controller::Commands::Prepare {
@@ -51,6 +52,12 @@ void PrepareControllerCommand::Execute(const Notification&) {
     facade.RegisterCommand<SelectBikeItemCommand>(OrvexBikesNotes::ADD_ITEM);
     facade.RegisterCommand<SelectBikeItemCommand>(OrvexBikesNotes::REMOVE_ITEM);
     facade.RegisterCommand<PreviewItemCommand>(OrvexBikesNotes::PREVIEW_ITEM);
+    facade.RegisterCommand<StartARCommand>(OrvexBikesNotes::START_AR);
+    facade.RegisterCommand<StopARCommand>(OrvexBikesNotes::STOP_AR);
+    facade.RegisterCommand<ARStartedCommand>(OrvexBikesNotes::AR_STARTED);
+    facade.RegisterCommand<ARFailedCommand>(OrvexBikesNotes::AR_FAILED);
+    facade.RegisterCommand<ARStoppedCommand>(OrvexBikesNotes::AR_STOPPED);
+    facade.RegisterCommand<RequestCameraCommand>(OrvexBikesNotes::REQUEST_CAMERA);
     facade.RegisterCommand<ShareCommand>(OrvexBikesNotes::SHARE);
     facade.RegisterCommand<ShareImageOnFacebookCommand>(OrvexBikesNotes::SHARE_IMAGE_ON_FACEBOOK);
     facade.RegisterCommand<ShareImageOnTwitterCommand>(OrvexBikesNotes::SHARE_IMAGE_ON_TWITTER);

@@ -24,6 +24,7 @@
 #include "model/sharing/ShareProxy.h"
 #include "model/state/ApplicationProxy.h"
 #include "platform/scene/Scene.h"
+#include "showroom/ar/ARProxy.h"
 
 namespace Orvex::Bikes::Controller::Commands::Prepare {
 
@@ -45,6 +46,7 @@ void PrepareModelCommand::Execute(const Notification& aNotification) {
     facade.RegisterProxy<AssetMappingProxy>();
     facade.RegisterProxy<MediaProxy>();
     facade.RegisterProxy<AccessoryCatalogueProxy>();
+    facade.RegisterProxy<ARProxy>();
     facade.RegisterProxy<ConfigureProxy>();
     facade.RegisterProxy<PricingProxy>();
     facade.RegisterProxy<ShareProxy>();

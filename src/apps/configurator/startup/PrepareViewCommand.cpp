@@ -14,6 +14,9 @@
 #include "screens/browse/settings/SettingsMenuMediator.h"
 #include "screens/browse/settings/SettingsPanelMediator.h"
 #include "screens/browse/terms/TermsPanelMediator.h"
+#include "showroom/ar/ShareButtonMediator.h"
+#include "showroom/ar/StartARButtonMediator.h"
+#include "showroom/ar/StopARButtonMediator.h"
 #include "showroom/hints/ConfigureExploreFadeMediator.h"
 #include "showroom/hints/RotateDeviceMediator.h"
 #include "showroom/image/SceneImageMediator.h"
@@ -24,6 +27,7 @@ namespace Orvex::Bikes::Controller::Commands::Prepare {
 
 using namespace View::Components;
 using namespace View::Mediators;
+using Vosk::StageLib::UI::FadeButton;
 
 namespace {
 
@@ -41,6 +45,9 @@ void PrepareViewCommand::Execute(const Notification&) {
     Facade& facade = GetFacade();
     facade.RegisterMediator<ViewControllerMediator>();
     facade.RegisterMediator<ModelControllerMediator>();
+    facade.RegisterMediator<StartARButtonMediator>(Scene::Find<FadeButton>("StartARButton"));
+    facade.RegisterMediator<StopARButtonMediator>(Scene::Find<FadeButton>("StopARButton"));
+    facade.RegisterMediator<ShareButtonMediator>(Scene::Find<FadeButton>("ARShareButton"));
     facade.RegisterMediator<SceneImageMediator>(Scene::FindOfType<SceneImage>());
     RegisterFadeMediators(facade);
     facade.RegisterMediator<BackButtonMediator>(Scene::Find<MenuButtonView>("BackButton"));

@@ -46,8 +46,13 @@ void CameraFeed::OpenFile(const QString& aPath) {
         return _OnFailure("there is no file " + aPath);
     _Player = std::make_unique<QMediaPlayer>();
     connect(_Player.get(), &QMediaPlayer::errorOccurred, this, [this] { _OnFailure(_Player->errorString()); });
+    // Qt 6.4's FFmpeg player ignores setLoops.
+    const auto loop = [this](QMediaPlayer::MediaStatus aStatus) {
+        if (aStatus == QMediaPlayer::EndOfMedia)
+            _Player->play();
+    };
+    connect(_Player.get(), &QMediaPlayer::mediaStatusChanged, this, loop, Qt::QueuedConnection);
     _Player->setVideoSink(&_Sink);
-    _Player->setLoops(QMediaPlayer::Infinite);
     _Player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     _Player->play();
 }

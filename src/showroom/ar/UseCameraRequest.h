@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/mvc/Notification.h"
+
+#include <functional>
+
+namespace Orvex::Bikes::Model::VO {
+
+/// Asks for the camera. The answer is a notification named RESULT_YES or RESULT_NO whose body is the request.
+struct UseCameraRequest {
+    static constexpr char RESULT_YES[] = "yes";
+    static constexpr char RESULT_NO[] = "no";
+
+    void Answer(const QString& aResult) const { Callback(Notification(aResult, *this)); }
+
+    std::function<void(const Notification& aAnswer)> Callback;
+};
+
+} // namespace Orvex::Bikes::Model::VO

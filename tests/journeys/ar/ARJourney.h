@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tests/journeys/support/ConfiguratorJourney.h"
+
+#include "platform/render/VideoBackground.h"
+#include "showroom/ar/ARProxy.h"
+
+namespace Orvex::Testing {
+
+/// The configurator with the sample clip as its camera.
+class ARJourney : public ConfiguratorJourney {
+protected:
+    ARJourney() { UseCamera(ORVEX_SAMPLE_DIR "/ar/clip.mp4"); }
+    ~ARJourney() override { qunsetenv("ORVEX_CAMERA"); }
+
+    static void UseCamera(const QString& aFile) { qputenv("ORVEX_CAMERA", aFile.toLocal8Bit()); }
+
+    static Bikes::Model::Proxies::ARProxy& Session() { return Get<Bikes::Model::Proxies::ARProxy>(); }
+    static bool IsCameraOn() { return Scene::FindOfType<Tracker>()->Status() != Tracker::State::Off; }
+
+    void StartAR() {
+        Tap("StartARButton");
+        WaitFor(
+            "AR", [] { return Session().IsStarted(); }, 15);
+    }
+
+    void WaitForTheMarker() const {
+        WaitFor(
+            "the marker", [] { return FindShown("MarkerFound") != nullptr; }, 20);
+    }
+};
+
+} // namespace Orvex::Testing

@@ -1,0 +1,100 @@
+#include "tests/journeys/ar/ARJourney.h"
+
+#include "platform/device/Screen.h"
+#include "sample/studio/MarkerClip.h"
+#include "sample/studio/VideoFile.h"
+#include "showroom/view/ViewController.h"
+
+using namespace Orvex;
+using namespace Orvex::Testing;
+using Bikes::View::Components::Viewcontroller::ViewController;
+using Bikes::View::Enums::InteractionMode;
+using Sample::MarkerClip;
+
+namespace {
+
+class ARView : public ARJourney {
+protected:
+    static ViewController& View() { return *Scene::FindOfType<ViewController>(); }
+
+    /// Makes the camera one that stands still in the sample clip's room.
+    static void Film(const QString& aName, MarkerClip::Options aOptions) {
+        aOptions.Size = {640, 480};
+        const QString file = Sandbox::Folder() + '/' + aName + ".mp4";
+        const QImage still = MarkerClip(aOptions).FrameAt(0);
+        Sample::WriteVideo(file, aOptions.Size, 4, [&](double) { return still; });
+        UseCamera(file);
+    }
+
+    void WaitForMode(InteractionMode aMode) const {
+        WaitFor(
+            "the camera to arrive", [&] { return View().InteractionMode() == aMode && !View().IsInTransition(); }, 20);
+    }
+
+    void StopAR() const {
+        Tap("StopARButton");
+        WaitFor(
+            "the camera to stop", [] { return !IsCameraOn(); }, 20);
+    }
+
+    /// The mean colour of the middle of the screen, where the bike's engine is.
+    static QColor BikeColour(const QImage& aScreen) {
+        QRect middle({}, aScreen.size() / 12);
+        middle.moveCenter(aScreen.rect().center());
+        return aScreen.copy(middle).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(ARView, TheBikeStandsOnTheMarkerIsMovedAndPhotographed) {
+    const auto& photos = Listen(OrvexBikesNotes::SHOW_SHARE_DIALOG);
+    OpenBike();
+    Screen::Resize(1024, 576);
+    Advance(2.5f);
+    Screenshot("ar/1-showroom");
+    StartAR();
+    WaitForMode(InteractionMode::ARMarker);
+    Screenshot("ar/2-on-the-marker");
+    EXPECT_FALSE(FindShown("StartARButton"));
+    const Node3D& tracked = Session().Camera()->Node();
+    EXPECT_LT(glm::distance(View().ActiveCameraTransform()->Position(), tracked.Position()), 0.05f);
+
+    Drag({400, 250}, {520, 250});
+    Drag({500, 250}, {640, 220}, 0.6f, Qt::RightButton);
+    Advance(1.5f);
+    Screenshot("ar/3-moved-and-turned");
+    EXPECT_GT(glm::distance(View().ActiveCameraTransform()->Position(), tracked.Position()), 0.5f);
+    EXPECT_LT(DeltaAngle(0, ToEuler(View().ActiveCameraTransform()->ObjectRotation()).y), -30);
+
+    Tap("ARShareButton");
+    WaitFor(
+        "the photo", [&] { return !photos.empty(); }, 10);
+    Advance(1.5f);
+    Screenshot("ar/4-photo");
+    Send(OrvexBikesNotes::HIDE_SHARE_DIALOG);
+
+    Screen::Resize(450, 800);
+    Advance(1);
+    Screenshot("ar/5-upright");
+    StopAR();
+    Advance(1);
+    Screenshot("ar/6-back");
+    EXPECT_EQ(State(), ApplicationState::Explore);
+    EXPECT_FALSE(FindShown("PlacementUI") || FindShown("StopARButton") || FindShown("ARShareButton"));
+}
+
+TEST_F(ARView, TheRoomLightsTheBikeAlsoWithoutAMarker) {
+    OpenBike();
+    Screen::Resize(1024, 576);
+    const auto seeBikeIn = [&](const QString& aName, const Vector3& aLight) {
+        Film(aName, {.HasMarker = false, .Light = aLight});
+        StartAR();
+        WaitForMode(InteractionMode::ARGyro);
+        const QColor colour = BikeColour(Screenshot("ar/" + aName));
+        StopAR();
+        return colour.redF() / colour.greenF();
+    };
+    const float inDaylight = seeBikeIn("daylight", Vector3(1));
+    EXPECT_GT(seeBikeIn("red-light", {1, 0.25f, 0.2f}), 1.5f * inDaylight);
+}

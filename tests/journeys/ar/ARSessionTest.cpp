@@ -56,7 +56,8 @@ TEST_F(ARSession, AMarkerInViewFromTheStartIsAnnouncedOnceAndThePictureKeepsComi
 
     const auto waitForAPicture = [this] {
         const auto shown = VideoBackground::Instance().Texture()->Revision();
-        WaitFor("a picture", [&] { return VideoBackground::Instance().Texture()->Revision() != shown; }, 5);
+        WaitFor(
+            "a picture", [&] { return VideoBackground::Instance().Texture()->Revision() != shown; }, 5);
     };
     for (int picture = 0; picture < 10; ++picture)
         waitForAPicture();

@@ -11,7 +11,8 @@ namespace {
 
 /// Shares the memory of a picture with four bytes a pixel.
 cv::Mat PixelsOf(const QImage& aPicture) {
-    return {aPicture.height(), aPicture.width(), CV_8UC4, const_cast<uchar*>(aPicture.constBits()), std::size_t(aPicture.bytesPerLine())};
+    return {aPicture.height(), aPicture.width(), CV_8UC4, const_cast<uchar*>(aPicture.constBits()),
+            std::size_t(aPicture.bytesPerLine())};
 }
 
 cv::Mat PlaneOf(QVideoFrame& aFrame, int aPlane, int aType) {
@@ -22,7 +23,8 @@ cv::Mat PlaneOf(QVideoFrame& aFrame, int aPlane, int aType) {
 
 /// OpenCV decodes by the colour matrix of standard-definition video, whatever the frame says.
 void CorrectToBT709(QImage& aPicture) {
-    static const cv::Matx44f CORRECTION(1.0864f, -0.0723f, -0.0141f, 0, 0.0965f, 0.8451f, 0.0584f, 0, -0.0141f, -0.0277f, 1.0418f, 0, 0, 0, 0, 1);
+    static const cv::Matx44f CORRECTION(1.0864f, -0.0723f, -0.0141f, 0, 0.0965f, 0.8451f, 0.0584f, 0, -0.0141f,
+                                        -0.0277f, 1.0418f, 0, 0, 0, 0, 1);
     cv::Mat pixels = PixelsOf(aPicture);
     cv::transform(pixels, pixels, CORRECTION);
 }
@@ -59,7 +61,8 @@ QImage ToPicture(QVideoFrame aFrame) {
     if (aFrame.width() % 2 == 0 && aFrame.height() % 2 == 0 && aFrame.map(QVideoFrame::ReadOnly)) {
         const auto unmap = qScopeGuard([&] { aFrame.unmap(); });
         picture = ConvertCommonFormats(aFrame);
-        if (picture.format() == QImage::Format_RGBX8888 && aFrame.surfaceFormat().colorSpace() == QVideoFrameFormat::ColorSpace_BT709)
+        if (picture.format() == QImage::Format_RGBX8888 &&
+            aFrame.surfaceFormat().colorSpace() == QVideoFrameFormat::ColorSpace_BT709)
             CorrectToBT709(picture);
     }
     return picture.isNull() ? aFrame.toImage() : picture.transformed(QTransform().rotate(aFrame.rotationAngle()));

@@ -9,7 +9,8 @@ const { startService } = require('./service');
 const REQUESTS = [
     { bikeid: 'morvane', bikecolor: 'ember-red' },
     { bikeid: 'morvane-s', bikecolor: 'glacier-white', camera: 40 },
-    { bikeid: 'quessar', partid: [], camera: 0, format: 'png' },
+    { bikeid: 'quessar', bikecolor: 'fjord-blue', partid: ['OX-QS-101', 'OX-QS-102', 'OX-QS-301'], format: 'png' },
+    { bikeid: 'pellino', bikecolor: 'lagoon', camera: 0 },
 ];
 
 async function askForPictures(socket) {

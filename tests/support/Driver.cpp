@@ -175,14 +175,18 @@ void TypeText(const QString& aText) {
     StepFrames();
 }
 
-QImage Screenshot(const QString& aName) {
+void SavePicture(const QString& aName, const QImage& aPicture) {
     const QDir folder(
         qEnvironmentVariable("ORVEX_SCREENSHOTS", QCoreApplication::applicationDirPath() + "/../journeys"));
     const QString path = folder.filePath(aName + ".png");
     QDir().mkpath(QFileInfo(path).path());
+    EXPECT_TRUE(aPicture.save(path)) << path.toStdString();
+}
+
+QImage Screenshot(const QString& aName) {
     StepFrames();
     const QImage picture = Screen::Window().grabWindow();
-    EXPECT_TRUE(picture.save(path)) << path.toStdString();
+    SavePicture(aName, picture);
     return picture;
 }
 

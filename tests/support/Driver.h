@@ -59,8 +59,10 @@ void Wheel(Vector2 aPosition, int aNotches);
 void PressKey(Qt::Key aKey, Qt::KeyboardModifiers aModifiers = {});
 void TypeText(const QString& aText);
 
-/// The window as it is now, also saved as <build folder>/journeys/<aName>.png, or in ORVEX_SCREENSHOTS when that is
-/// set.
+/// Saves it as <build folder>/journeys/<aName>.png, or in ORVEX_SCREENSHOTS when that is set.
+void SavePicture(const QString& aName, const QImage& aPicture);
+
+/// The window as it is now, also saved under aName.
 QImage Screenshot(const QString& aName);
 
 } // namespace Orvex::Testing

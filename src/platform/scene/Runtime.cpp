@@ -55,9 +55,20 @@ void SetDefault(const char* aVariable, const char* aValue) {
         qputenv(aVariable, aValue);
 }
 
+void RequireDisplay(const QString& aName) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return;
+    qCritical(
+        "%s draws with OpenGL and needs a display, but DISPLAY is not set. For a virtual one, start it with xvfb-run.",
+        qUtf8Printable(aName));
+    std::exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 Runtime::Runtime(int& aArgc, char** aArgv, const QString& aName) {
+    RequireDisplay(aName);
     // The 3D stage shares its textures with the interface, on one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

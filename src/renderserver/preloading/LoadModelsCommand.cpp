@@ -1,0 +1,24 @@
+#include "renderserver/preloading/LoadModelsCommand.h"
+
+#include "core/loading/AssetBundlesProxy.h"
+#include "renderserver/link/ServerProxy.h"
+#include "renderserver/shell/ApplicationState.h"
+#include "renderserver/shell/RenderServerNotes.h"
+
+namespace Orvex::RenderServer::Controller::Commands {
+
+using Notes::RenderServerNotes;
+
+void LoadModelsCommand::Execute(const Notification& aNotification) {
+    if (aNotification.Name() == RenderServerNotes::LOAD_ALL_MODELS)
+        SendNotification(RenderServerNotes::SET_APPLICATION_STATE, Model::Enums::ApplicationState::CachingAssets);
+
+    const auto cached = aNotification.BodyOr<QStringList>();
+    auto* server = RetrieveProxy<Model::Proxies::ServerProxy>();
+    for (const auto& file : RetrieveProxy<Core::Model::Proxies::Loading::AssetBundlesProxy>()->GetAssetFiles())
+        if (!cached.contains(file->AssetBundleName) && !server->IsPassedOver(file->AssetBundleName))
+            return SendNotification(RenderServerNotes::REQUEST_LOAD_MODEL, file->AssetBundleName);
+    server->SetServerReady(true);
+}
+
+} // namespace Orvex::RenderServer::Controller::Commands

@@ -1,0 +1,51 @@
+#include "renderserver/preloading/ModelRenderController.h"
+
+#include "platform/math/Rotation.h"
+
+namespace Orvex::RenderServer::View::Components {
+
+QStringList ModelRenderController::GetCachedBundleNames() const {
+    QStringList names;
+    for (const ModelRenderVO& model : _Models)
+        names.append(model.BundleName);
+    return names;
+}
+
+void ModelRenderController::UpdateBike(const QString& aBundleName, const QStringList& aParts) {
+    const auto shown = std::ranges::find(_Models, aBundleName, &ModelRenderVO::BundleName);
+    if (shown == _Models.end()) {
+        qWarning().noquote() << "model not cached: " + aBundleName;
+    } else {
+        _CurrentModel = shown->ModelName;
+        for (SceneObject* part : shown->PartObjects)
+            part->SetActive(aParts.contains(part->Name()));
+        for (const ModelRenderVO& model : _Models)
+            model.ModelObject->SetActive(model.BundleName == aBundleName);
+        if (_ShadowPlane)
+            _ShadowPlane->SetActive(true);
+    }
+    if (OnModeReady)
+        OnModeReady(shown != _Models.end());
+}
+
+void ModelRenderController::AddModel(Node3D* aBike) {
+    if (!CanCacheCurrentBundle())
+        return aBike->Destroy();
+    aBike->SetParent(ModelContainer());
+    aBike->SetLocalRotation(NO_ROTATION);
+    aBike->SetLayerWithDescendants(Layer::Bike);
+    _Models.push_back({_CurrentBundle->Name(), aBike->Name(), aBike, aBike->Children()});
+    aBike->SetActive(false);
+}
+
+bool ModelRenderController::CanCacheCurrentBundle() const {
+    if (!_CurrentBundle || _CurrentBundle->Name().isEmpty())
+        qWarning("Bundle cannot be NULL!");
+    else if (GetCachedBundleNames().contains(_CurrentBundle->Name()))
+        qWarning().noquote() << "theBundleName already added: " + _CurrentBundle->Name();
+    else
+        return true;
+    return false;
+}
+
+} // namespace Orvex::RenderServer::View::Components

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvex.Platform
+import Orvex.BaseLib
 import Orvex.Model
 import Orvex.Showroom
 import Orvex.Browse
@@ -16,6 +17,7 @@ SceneObject {
         BikeConfiguration {}
         LinkManager {}
         IDFAAppTrackingiOS {}
+        DynamicEventSystemThreshold {}
     }
 
     ShowroomStage {}

@@ -29,18 +29,21 @@ void ShowInBackground(const QImage& aPicture) {
 
 } // namespace
 
-void Tracker::Present(const QImage& aPicture, const std::optional<TrackedPose>& aPose) {
-    ShowInBackground(aPicture);
+void Tracker::ShowWaitingPicture() {
+    if (!_Waiting)
+        return;
+    const auto [picture, pose] = *std::exchange(_Waiting, std::nullopt);
+    ShowInBackground(picture);
     if (auto* camera = GetComponent<Camera>()) {
-        camera->SetFieldOfView(Lens::FieldOfView(aPicture.size(), VisibleRows(aPicture.size())));
-        if (aPose) {
-            camera->Node().SetPosition(aPose->Position);
-            camera->Node().SetRotation(aPose->Rotation);
+        camera->SetFieldOfView(Lens::FieldOfView(picture.size(), VisibleRows(picture.size())));
+        if (pose) {
+            camera->Node().SetPosition(pose->Position);
+            camera->Node().SetRotation(pose->Rotation);
         }
     }
     if (std::exchange(_Status, State::Running) != State::Running)
         Started();
-    if (std::exchange(_IsMarkerSeen, aPose.has_value()) != aPose.has_value())
+    if (std::exchange(_IsMarkerSeen, pose.has_value()) != pose.has_value())
         SetTargetsFound(_IsMarkerSeen);
 }
 
@@ -52,12 +55,15 @@ void Tracker::Fail(const QString& aReason) {
 void Tracker::OnEnable() {
     _Status = State::Opening;
     Screen::PauseChanged().Add(this, &Tracker::HandlePause);
+    FrameLoop::Instance().Input.Add(this, &Tracker::ShowWaitingPicture);
     OpenCamera();
 }
 
 void Tracker::OnDisable() {
     _Status = State::Off;
     Screen::PauseChanged().Remove(this);
+    FrameLoop::Instance().Input.Remove(this);
+    _Waiting.reset();
     CloseCamera();
     VideoBackground::Instance().SetTexture(nullptr);
     if (std::exchange(_IsMarkerSeen, false))

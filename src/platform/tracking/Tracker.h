@@ -36,18 +36,27 @@ protected:
     virtual void OpenCamera() = 0;
     virtual void CloseCamera() = 0;
 
-    /// A camera picture and the pose found in that very picture, so that what is drawn over it does not swim.
-    void Present(const QImage& aPicture, const std::optional<TrackedPose>& aPose);
+    /// A camera picture and the pose found in that very picture.
+    struct Sighting {
+        QImage Picture;
+        std::optional<TrackedPose> Pose;
+    };
+
+    /// Takes effect at the start of the next frame, before anything follows the camera: what is drawn over the picture
+    /// would swim if it were a frame behind.
+    void Present(Sighting aSighting) { _Waiting = std::move(aSighting); }
     void Fail(const QString& aReason);
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void ShowWaitingPicture();
     void HandlePause(bool aIsPaused);
     static void SetTargetsFound(bool aIsFound);
 
     State _Status = State::Off;
+    std::optional<Sighting> _Waiting;
     bool _IsMarkerSeen = false;
 };
 

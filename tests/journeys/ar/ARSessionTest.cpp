@@ -2,7 +2,8 @@
 
 #include "platform/device/Screen.h"
 #include "platform/ui/Button.h"
-#include "sample/studio/MarkerClip.h"
+
+#include <QProcess>
 
 using namespace Orvex;
 using namespace Orvex::Testing;
@@ -13,12 +14,17 @@ TEST_F(ARSession, WithoutAWorkingCameraTheButtonGivesUpAndWorksAgain) {
     const auto& failures = Listen(OrvexBikesNotes::AR_FAILED);
     const auto& stops = Listen(OrvexBikesNotes::AR_STOPPED);
     OpenBike();
-    for (const char* camera : {"/no/such/clip.mp4", ORVEX_SAMPLE_DIR "/ar/marker.pdf"}) {
+    // A sound file opens, but never gives a picture.
+    const QString silence = Sandbox::Folder() + "/silence.wav";
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "anullsrc", "-t", "1", silence}),
+              0);
+    for (const QString& camera : {QString("/no/such/clip.mp4"), QString(ORVEX_SAMPLE_DIR "/ar/marker.pdf"), silence}) {
         UseCamera(camera);
         const auto before = failures.size();
         Tap("StartARButton");
-        WaitFor("the failure", [&] { return failures.size() > before; });
-        EXPECT_FALSE(IsBusy() || IsCameraOn() || Session().IsStarting()) << camera;
+        Advance(Session().START_TIMEOUT + 0.5f);
+        EXPECT_EQ(failures.size(), before + 1);
+        EXPECT_FALSE(IsBusy() || IsCameraOn() || Session().IsStarting()) << camera.toStdString();
         EXPECT_FALSE(FindShown("PlacementUI"));
         EXPECT_EQ(State(), ApplicationState::Explore);
     }
@@ -50,6 +56,7 @@ TEST_F(ARSession, LeavingWhileItStartsStopsIt) {
 TEST_F(ARSession, AMarkerInViewFromTheStartIsAnnouncedOnceAndThePictureKeepsComing) {
     const auto& found = Listen(OrvexBikesNotes::AR_MARKER_FOUND);
     const auto& lost = Listen(OrvexBikesNotes::AR_MARKER_LOST);
+    Film("marker", {});
     OpenBike();
     StartAR();
     WaitForTheMarker();
@@ -66,7 +73,7 @@ TEST_F(ARSession, AMarkerInViewFromTheStartIsAnnouncedOnceAndThePictureKeepsComi
 
     Screen::PauseChanged()(true);
     Screen::PauseChanged()(false);
-    for (const double loopedBy = Time::Now() + Sample::MarkerClip::SECONDS + 1; Time::Now() < loopedBy;)
+    for (const double loopedBy = Time::Now() + 2; Time::Now() < loopedBy;)
         waitForAPicture();
     EXPECT_TRUE(FindShown("MarkerFound"));
 }
@@ -81,5 +88,6 @@ TEST_F(ARSession, TheCameraStopsWhicheverScreenFollows) {
         Advance(1.5f);
         EXPECT_FALSE(IsCameraOn() || VideoBackground::Instance().Texture()) << int(next);
         GoTo(Explore);
+        Advance(1);
     }
 }

@@ -1,30 +1,18 @@
 #include "tests/journeys/ar/ARJourney.h"
 
 #include "platform/device/Screen.h"
-#include "sample/studio/MarkerClip.h"
-#include "sample/studio/VideoFile.h"
 #include "showroom/view/ViewController.h"
 
 using namespace Orvex;
 using namespace Orvex::Testing;
 using Bikes::View::Components::Viewcontroller::ViewController;
 using Bikes::View::Enums::InteractionMode;
-using Sample::MarkerClip;
 
 namespace {
 
 class ARView : public ARJourney {
 protected:
     static ViewController& View() { return *Scene::FindOfType<ViewController>(); }
-
-    /// Makes the camera one that stands still in the sample clip's room.
-    static void Film(const QString& aName, MarkerClip::Options aOptions) {
-        aOptions.Size = {640, 480};
-        const QString file = Sandbox::Folder() + '/' + aName + ".mp4";
-        const QImage still = MarkerClip(aOptions).FrameAt(0);
-        Sample::WriteVideo(file, aOptions.Size, 4, [&](double) { return still; });
-        UseCamera(file);
-    }
 
     void WaitForMode(InteractionMode aMode) const {
         WaitFor(
@@ -58,7 +46,7 @@ TEST_F(ARView, TheBikeStandsOnTheMarkerIsMovedAndPhotographed) {
     Screenshot("ar/2-on-the-marker");
     EXPECT_FALSE(FindShown("StartARButton"));
     const Node3D& tracked = Session().Camera()->Node();
-    EXPECT_LT(glm::distance(View().ActiveCameraTransform()->Position(), tracked.Position()), 0.05f);
+    EXPECT_LT(glm::distance(View().ActiveCameraTransform()->Position(), tracked.Position()), 0.001f);
 
     Drag({400, 250}, {520, 250});
     Drag({500, 250}, {640, 220}, 0.6f, Qt::RightButton);

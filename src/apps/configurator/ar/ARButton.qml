@@ -6,6 +6,7 @@ import Orvex.BaseLib
 FadeButton {
     property alias icon: drawing.icon
     property alias iconColor: drawing.color
+    property alias fill: face.fill
 
     implicitWidth: Theme.touchTarget
     implicitHeight: Theme.touchTarget
@@ -13,6 +14,8 @@ FadeButton {
     BaseFadeTransitionBehavior {}
 
     ButtonFace {
+        id: face
+
         Icon {
             id: drawing
             name: "Icon"

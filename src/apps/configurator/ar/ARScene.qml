@@ -24,9 +24,9 @@ Element {
 
         Panel {
             name: "PlacementUI"
-            anchors { top: parent.top; topMargin: Theme.spaceM; horizontalCenter: parent.horizontalCenter }
-            width: Math.min(parent.width - 2 * (Theme.touchTarget + Theme.spaceL),
-                            hint.x + hint.implicitWidth + Theme.spaceM)
+            x: Math.min((parent.width - width) / 2, stop.x - width - Theme.spaceS)
+            y: Theme.spaceM
+            width: Math.min(stop.x - Theme.spaceS - Theme.spaceM, hint.x + hint.implicitWidth + Theme.spaceM)
             height: Math.max(Theme.touchTarget, hint.height + 2 * Theme.spaceS)
             radius: Theme.radius
             color: Theme.scrim
@@ -73,6 +73,8 @@ Element {
         anchors { top: parent.top; right: parent.right; margins: Theme.spaceM }
         icon: "ar"
         iconColor: Theme.muted
+        // The icon turns white over the dark close-ups.
+        fill: iconColor.hslLightness > 0.5 ? Theme.nightLine : Theme.paper
     }
 
     ARButton {

@@ -11,11 +11,6 @@ namespace {
 
 constexpr int ARTWORK_WIDTH = 960;
 
-struct Sighting {
-    QImage Picture;
-    std::optional<TrackedPose> Pose;
-};
-
 } // namespace
 
 CameraTracker::CameraTracker() = default;
@@ -68,7 +63,7 @@ void CameraTracker::SearchNewestFrame() {
         .Then(_Session.Guard([this](const Sighting& aSighting) {
             _IsSearching = false;
             SearchNewestFrame();
-            Present(aSighting.Picture, aSighting.Pose);
+            Present(aSighting);
         }))
         .Catch(_Session.Guard([this](const Failure& aFailure) { Fail(aFailure.Message()); }));
 }

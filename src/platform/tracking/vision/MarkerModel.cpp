@@ -13,12 +13,15 @@ namespace {
 constexpr int REFERENCE_SIDE = 320;
 
 constexpr int FEATURES_PER_VIEW = 220;
-constexpr int FEATURES_PER_PICTURE = 500;
+constexpr int FEATURES_PER_PICTURE = 400;
 constexpr int FEATURE_PATCH = 25;
 /// Of a descriptor's 256 bits.
 constexpr float MAX_FEATURE_DISTANCE = 56;
 constexpr int MIN_MATCHES = 10;
+constexpr std::size_t MAX_MATCHES = 80;
 constexpr double MATCH_TOLERANCE = 4;
+
+constexpr int MAX_FIT_TRIALS = 300;
 
 constexpr int LANDMARK_COUNT = 120;
 constexpr int MIN_LANDMARKS = 16;
@@ -35,7 +38,7 @@ std::optional<MarkerModel::Placement> Fit(const std::vector<cv::Point2f>& aFrom,
     if (std::ssize(aFrom) < aMinimum)
         return std::nullopt;
     cv::Mat agreeing;
-    const cv::Mat homography = cv::findHomography(aFrom, aTo, cv::RANSAC, aTolerance, agreeing, 1000);
+    const cv::Mat homography = cv::findHomography(aFrom, aTo, cv::RANSAC, aTolerance, agreeing, MAX_FIT_TRIALS);
     if (homography.empty() || cv::countNonZero(agreeing) < aMinimum)
         return std::nullopt;
     return homography;
@@ -85,6 +88,9 @@ std::optional<MarkerModel::Placement> MarkerModel::Detect(const cv::Mat& aPictur
 
     std::vector<cv::DMatch> matches;
     cv::BFMatcher(cv::NORM_HAMMING).match(descriptors, _FeatureDescriptors, matches);
+    // Among the best few the share of right matches is high enough for a short fit.
+    std::sort(matches.begin(), matches.end());
+    matches.resize(std::min(matches.size(), MAX_MATCHES));
     std::vector<cv::Point2f> onMarker, inPicture;
     for (const cv::DMatch& match : matches) {
         if (match.distance <= MAX_FEATURE_DISTANCE) {

@@ -4,6 +4,7 @@ import Orvex.BaseLib
 import Orvex.Model
 import Orvex.Showroom
 import Orvex.Browse
+import Orvex.Configure
 import Orvex.Configurator
 
 // Every screen of the configurator, from back to front. PrepareViewCommand finds them and gives them their mediators.
@@ -32,9 +33,15 @@ SceneObject {
         RotateDeviceHint {}
 
         // The configuring screens, which lie over the showroom.
+        BikeSelectorScene {}
+        ConfigurePanelScene {}
+        ColorSelectorScene {}
+        UserMenuScene {}
+        MissingAccessoryScene {}
 
         BackButtonScene {}
         ARScene {}
+        ShopListScene {}
 
         // The browsing screens, which cover it.
         RangeMenuScene {}

@@ -14,6 +14,9 @@ QtObject {
     readonly property color line: "#DFE1E5"
     readonly property color muted: "#6E727B"
     readonly property color ink: "#171414"
+    readonly property color graphite: "#595959"
+    readonly property color glass: "#F5FFFFFF"
+    readonly property color swatchEdge: "#1F000000"
 
     // Dark surfaces: the browsing screens.
     readonly property color night: "#0C0D10"
@@ -55,6 +58,18 @@ QtObject {
     readonly property real radiusSmall: 10
     readonly property real hairline: 2
     readonly property real scrollMark: 5
+
+    // The controls around the bike, which are set tighter to leave it room.
+    readonly property real textFine: 18
+    readonly property real textTiny: 16
+    readonly property real fineTracking: 0.6
+    readonly property real secondaryOpacity: 0.7
+    readonly property real cardGap: 12
+    readonly property real railWidth: 204
+    readonly property real railRow: 68
+    readonly property real roundButton: 96
+    readonly property real tileWidth: 128
+    readonly property real userMenuWidth: 556
 
     readonly property real pressedScale: 0.96
     readonly property real pressedCardScale: 0.98

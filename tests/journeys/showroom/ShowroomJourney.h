@@ -22,6 +22,14 @@ protected:
         return *Bikes::ApplicationFacade::GetInstance().RetrieveMediator<ModelControllerMediator>()->ModelController();
     }
 
+    static QStringList ShownParts() {
+        QStringList parts;
+        for (const SceneObject* part : Models().BikeInstance()->Children())
+            if (part->IsActiveInHierarchy())
+                parts.append(part->Name());
+        return parts;
+    }
+
     /// Opens the default bike in a window of that size, and waits until all has come to rest.
     void EnterShowroom(int aWidth, int aHeight) {
         OpenBike();

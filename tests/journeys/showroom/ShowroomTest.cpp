@@ -17,14 +17,6 @@ class Showroom : public ShowroomJourney {
 protected:
     static auto& Pose() { return *View().ActiveCameraTransform(); }
 
-    static QStringList ShownParts() {
-        QStringList parts;
-        for (const SceneObject* part : Models().BikeInstance()->Children())
-            if (part->IsActiveInHierarchy())
-                parts.append(part->Name());
-        return parts;
-    }
-
     /// The share of the picture that is vivid red.
     static double RedShare(const QImage& aPicture) {
         int red = 0;

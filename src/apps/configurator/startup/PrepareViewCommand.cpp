@@ -14,6 +14,12 @@
 #include "screens/browse/settings/SettingsMenuMediator.h"
 #include "screens/browse/settings/SettingsPanelMediator.h"
 #include "screens/browse/terms/TermsPanelMediator.h"
+#include "screens/configure/colours/ColorSelectorMediator.h"
+#include "screens/configure/missing/MissingAccessoryIconMediator.h"
+#include "screens/configure/panel/ConfigureMediator.h"
+#include "screens/configure/shoplist/ShopListMediator.h"
+#include "screens/configure/usermenu/UserMenuMediator.h"
+#include "screens/configure/variants/BikeSelectorMediator.h"
 #include "showroom/ar/ShareButtonMediator.h"
 #include "showroom/ar/StartARButtonMediator.h"
 #include "showroom/ar/StopARButtonMediator.h"
@@ -45,12 +51,18 @@ void PrepareViewCommand::Execute(const Notification&) {
     Facade& facade = GetFacade();
     facade.RegisterMediator<ViewControllerMediator>();
     facade.RegisterMediator<ModelControllerMediator>();
+    facade.RegisterMediator<BikeSelectorMediator>(Scene::FindOfType<BikeSelector>());
+    facade.RegisterMediator<ColorSelection::ColorSelectorMediator>(
+        Scene::Find<View::Components::Configuration::ColorSelectorView>("ColorSelector"));
     facade.RegisterMediator<StartARButtonMediator>(Scene::Find<FadeButton>("StartARButton"));
     facade.RegisterMediator<StopARButtonMediator>(Scene::Find<FadeButton>("StopARButton"));
     facade.RegisterMediator<ShareButtonMediator>(Scene::Find<FadeButton>("ARShareButton"));
     facade.RegisterMediator<SceneImageMediator>(Scene::FindOfType<SceneImage>());
+    facade.RegisterMediator<ShopListMediator>(Scene::FindOfType<ShopList::ShopList>());
+    facade.RegisterMediator<ConfigureMediator>(Scene::FindOfType<ConfigurePanelView>());
     RegisterFadeMediators(facade);
     facade.RegisterMediator<BackButtonMediator>(Scene::Find<MenuButtonView>("BackButton"));
+    facade.RegisterMediator<UserMenuMediator>(Scene::FindOfType<UserMenuView>());
     facade.RegisterMediator<TermsPanelMediator>(Scene::FindOfType<TermsPanel>());
     facade.RegisterMediator<View::Mediators::Settings::SettingsPanelMediator>(Scene::FindOfType<SettingsPanelView>());
     facade.RegisterMediator<NotificationsPanelMediator>(Scene::FindOfType<NotificationsPanel>());
@@ -64,6 +76,7 @@ void PrepareViewCommand::Execute(const Notification&) {
     facade.RegisterMediator<BikeSelectMediator>(Scene::FindOfType<BikeSelectView>());
     facade.RegisterMediator<SettingsMenuMediator>(Scene::FindOfType<SettingsMenuView>());
     facade.RegisterMediator<RotateDeviceMediator>(Scene::FindOfType<RotateDeviceView>());
+    facade.RegisterMediator<MissingAccessoryIconMediator>(Scene::FindOfType<MissingAccessoryIconOverlay>());
     facade.RegisterMediator<OnBoardingMediator>(Scene::FindOfType<OnBoardingView>());
 }
 

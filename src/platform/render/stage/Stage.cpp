@@ -29,15 +29,7 @@ Stage::Stage() {
     _Window.setFormat(GraphicsScope::Context().format());
     if (!_Control.initialize())
         throw std::runtime_error("The 3D stage could not be started");
-    _View.reset(qobject_cast<QQuickItem*>(StageTemplate(_Engine, "StageView").Create().release()));
-    _View->setParentItem(_Window.contentItem());
-    _Props = std::make_unique<StageProps>(_Engine, *_View);
-}
-
-Stage::~Stage() {
-    _Props.reset();
-    _View.reset();
-    _Control.invalidate();
+    _Workshop.View().setParentItem(_Window.contentItem());
 }
 
 void Stage::Draw(const Shot& aShot, RenderTexture& aTarget) {
@@ -63,7 +55,7 @@ void Stage::Aim(const RenderTexture& aTarget) {
     _Window.setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(aTarget.NativeId(), aTarget.Size()));
     _Window.resize(aTarget.Size());
     _Window.contentItem()->setSize(aTarget.Size());
-    _View->setSize(aTarget.Size());
+    _Workshop.View().setSize(aTarget.Size());
 }
 
 void Stage::SetUp(const Shot& aShot) {
@@ -71,13 +63,14 @@ void Stage::SetUp(const Shot& aShot) {
     const float alpha = color.alphaF();
     _Window.setColor(QColor::fromRgbF(color.redF() * alpha, color.greenF() * alpha, color.blueF() * alpha, alpha));
 
-    auto* camera = _View->property("camera").value<QObject*>();
+    QQuickItem& view = _Workshop.View();
+    auto* camera = view.property("camera").value<QObject*>();
     Place(*camera, aShot.CameraToWorld);
     camera->setProperty("projection", ToRendererProjection(aShot.Projection));
-    _View->setProperty("lightHeading", aShot.LightHeading);
-    _View->setProperty("isSupersampled", aShot.IsSupersampled);
-    _Props->Arrange(aShot);
-    _View->update();
+    view.setProperty("lightHeading", aShot.LightHeading);
+    view.setProperty("isSupersampled", aShot.IsSupersampled);
+    _Props.Arrange(aShot);
+    view.update();
 }
 
 } // namespace Orvex

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 
@@ -17,7 +15,6 @@ public:
     static Stage& Instance();
 
     Stage();
-    ~Stage();
 
     void Draw(const Shot& aShot, RenderTexture& aTarget);
 
@@ -27,9 +24,8 @@ private:
 
     QQuickRenderControl _Control;
     QQuickWindow _Window{&_Control};
-    QQmlEngine _Engine;
-    std::unique_ptr<QQuickItem> _View;
-    std::unique_ptr<StageProps> _Props;
+    StageWorkshop _Workshop;
+    StageProps _Props{_Workshop};
     std::uint64_t _TargetStorage = 0;
 };
 

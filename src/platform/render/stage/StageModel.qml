@@ -3,7 +3,8 @@ import QtQuick3D
 Model {
     required property Material material
 
-    materials: material ? [material] : []
+    materials: [material]
+    visible: geometry !== null
     castsShadows: false
     receivesShadows: false
 }

@@ -16,6 +16,8 @@
 #include <clocale>
 #include <csignal>
 
+#include <malloc.h>
+
 namespace Orvex {
 
 namespace {
@@ -69,6 +71,11 @@ void RequireDisplay(const QString& aName) {
 
 Runtime::Runtime(int& aArgc, char** aArgv, const QString& aName) {
     RequireDisplay(aName);
+
+    // Left to itself, the allocator learns to keep blocks as large as a model, in every thread that has read one.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+
     // The 3D stage shares its textures with the interface, on one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -78,7 +78,8 @@ Element {
 
             anchors.fill: parent
             visible: image.hasTexture
-            fragmentShader: "qrc:/qt/qml/Orvex/Showroom/image/shaders/SceneImage.frag.qsb"
+            fragmentShader: "qrc:/qt/qml/Orvex/Showroom/image/shaders/"
+                            + (image.vignetteAmount > 0.5 ? "CloseUpImage" : "SceneImage") + ".frag.qsb"
         }
     }
 }

@@ -95,12 +95,12 @@ TEST_F(Showroom, ADoubleTapFliesToAFeatureASwipeToTheNextAndADoubleTapBack) {
     const QString first = Get<BikeProxy>().BikeFeature();
     EXPECT_EQ(View().InteractionMode(), Mode::Feature);
     EXPECT_EQ(Scene::FindOfType<Bikes::View::Components::SceneImage>()->VignetteAmount(), 1);
-    Screenshot("showroom-feature");
 
     Drag({850, 330}, {550, 330}, 0.12f);
     Advance(1.5f);
     EXPECT_NE(Get<BikeProxy>().BikeFeature(), first);
     EXPECT_EQ(View().InteractionMode(), Mode::Feature);
+    Screenshot("showroom-feature");
 
     TapAt({700, 330}, 2);
     Advance(1.5f);

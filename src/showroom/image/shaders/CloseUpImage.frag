@@ -1,0 +1,11 @@
+#version 440
+#extension GL_GOOGLE_include_directive : require
+#include "Vignette.glsl"
+
+layout(binding = 2) uniform sampler2D _BlurredSceneTex;
+
+// As the vignette closes in on a feature, the rest of the bike goes out of focus towards the corners.
+void main() {
+    float softness = smoothstep(0.5, 1.0, _VignetteAmount) * smoothstep(0.3, 0.9, edge());
+    fragColor = finish(mix(texture(_SceneTex, sceneCoord()), texture(_BlurredSceneTex, sceneCoord()), softness));
+}

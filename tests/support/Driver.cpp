@@ -2,6 +2,7 @@
 
 #include "platform/async/Worker.h"
 #include "platform/device/Screen.h"
+#include "platform/render/DrawSchedule.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextElement.h"
@@ -185,6 +186,8 @@ void SavePicture(const QString& aName, const QImage& aPicture) {
 
 QImage Screenshot(const QString& aName) {
     StepFrames();
+    // A grab is no repaint, so the cameras would not draw for it.
+    DrawSchedule::Instance().DrawChanged();
     const QImage picture = Screen::Window().grabWindow();
     SavePicture(aName, picture);
     return picture;

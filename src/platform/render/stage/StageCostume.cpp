@@ -65,7 +65,8 @@ StageCostume::Lighting StageCostume::LightingFor(const Material& aMaterial, cons
 
 StageCostume::StageCostume(StageWorkshop& aWorkshop, Lighting aLighting)
     : _Workshop(aWorkshop), _Lighting(aLighting),
-      _Material(aWorkshop.Make(aLighting == Lighting::Video ? "VideoLitMaterial" : "StudioLitMaterial", {{"surface", Describe({})}})) {}
+      _Material(aWorkshop.Make(aLighting == Lighting::Video ? "VideoLitMaterial" : "StudioLitMaterial",
+                               {{"surface", Describe({})}})) {}
 
 StageCostume::~StageCostume() {
     ClearMaps();
@@ -114,7 +115,9 @@ void StageCostume::AddMap(const char* aProperty, const SurfaceMap& aMap) {
     if (aMap.Picture.isNull() || _Material->metaObject()->indexOfProperty(aProperty) < 0)
         return;
     const auto pixels = _Workshop.Pictures.DataOf(aMap.Picture, _Workshop.Scene());
-    auto texture = _Workshop.Make("StageTexture", {{"textureData", QVariant::fromValue(pixels.get())}, {"wrapU", int(aMap.WrapU)}, {"wrapV", int(aMap.WrapV)}});
+    auto texture = _Workshop.Make(
+        "StageTexture",
+        {{"textureData", QVariant::fromValue(pixels.get())}, {"wrapU", int(aMap.WrapU)}, {"wrapV", int(aMap.WrapV)}});
     Refer(*_Material, aProperty, texture.get());
     _Maps.push_back({aProperty, pixels, std::move(texture)});
 }
@@ -126,8 +129,11 @@ void StageCostume::ClearMaps() {
 }
 
 void StageCostume::BindVideoTextures(const Material* aMaterial) const {
-    const auto textureOf = [aMaterial](const char* aName) { return aMaterial ? TextureOf(*aMaterial, aName) : nullptr; };
-    for (const char* name : {Material::AR_LIGHTING_TEXTURE, Material::AR_REFLECTION_TEXTURE, Material::AR_BASE_REFLECTION_TEXTURE}) {
+    const auto textureOf = [aMaterial](const char* aName) {
+        return aMaterial ? TextureOf(*aMaterial, aName) : nullptr;
+    };
+    for (const char* name :
+         {Material::AR_LIGHTING_TEXTURE, Material::AR_REFLECTION_TEXTURE, Material::AR_BASE_REFLECTION_TEXTURE}) {
         auto* source = _Material->findChild<RenderTextureSource*>(name);
         const auto texture = textureOf(name);
         source->setParentItem(&_Workshop.View());

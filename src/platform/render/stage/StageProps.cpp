@@ -27,7 +27,8 @@ StageCostume& StageProps::CostumeOf(const std::shared_ptr<Material>& aMaterial, 
     if (found == last)
         found = std::find_if(first, last, [](const auto& aEntry) { return aEntry.second.IsSpare(); });
     if (found == last)
-        found = _Costumes.emplace(std::piecewise_construct, std::tuple(key), std::forward_as_tuple(_Workshop, key.second));
+        found =
+            _Costumes.emplace(std::piecewise_construct, std::tuple(key), std::forward_as_tuple(_Workshop, key.second));
     return found->second;
 }
 

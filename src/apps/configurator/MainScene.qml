@@ -33,10 +33,10 @@ SceneObject {
         RotateDeviceHint {}
 
         // The configuring screens, which lie over the showroom.
+        UserMenuScene {}
         BikeSelectorScene {}
         ConfigurePanelScene {}
         ColorSelectorScene {}
-        UserMenuScene {}
         MissingAccessoryScene {}
 
         BackButtonScene {}

@@ -13,7 +13,7 @@ struct Viewpoint {
 
 const Viewpoint WHOLE_BIKE{{2.7f, 1.3f, -3.3f}, {0, 0.6f, 0}};
 // Looks past the tail, so that the bike stands to the right of the accessory list.
-const Viewpoint CONFIGURATION{{1.75f, 1.35f, -5.2f}, {-1.32f, 0.62f, -0.45f}};
+const Viewpoint CONFIGURATION{{2.3f, 1.4f, -5.55f}, {-1.42f, 0.64f, -0.58f}};
 
 // These suit a bike of ordinary build. The feature documents refine them for each variant.
 const QHash<QString, Viewpoint> TEMPLATES{

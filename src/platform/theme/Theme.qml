@@ -66,6 +66,7 @@ QtObject {
     readonly property real secondaryOpacity: 0.7
     readonly property real cardGap: 12
     readonly property real railWidth: 204
+    readonly property real stripWidth: 272
     readonly property real railRow: 68
     readonly property real roundButton: 96
     readonly property real tileWidth: 128

@@ -7,6 +7,7 @@
 #include "model/state/ARSession.h"
 #include "model/state/ApplicationProxy.h"
 #include "model/state/BaseApplicationBehaviour.h"
+#include "platform/device/Screen.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Runtime.h"
 
@@ -18,6 +19,22 @@ using Enums::RenderingMode;
 using Model::Enums::ApplicationState;
 using Model::Proxies::AnalyticsProxy;
 using Notes = Controller::Notes::OrvexBikesNotes;
+
+namespace {
+
+/// The configuration view is composed for a wide screen. A squarer one opens the lens until it sees as much from side
+/// to side, or the bike beside the list would run off its edge.
+std::shared_ptr<CameraTransform> FitToScreen(const CameraTransform& aView) {
+    constexpr float COMPOSED_ASPECT = 16.0f / 9;
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const float halfHeight = std::tan(glm::radians(aView.FieldOfView() / 2));
+    auto pose = std::make_shared<CameraTransform>(aView);
+    if (aspect < COMPOSED_ASPECT)
+        pose->SetFieldOfView(2 * glm::degrees(std::atan(halfHeight * COMPOSED_ASPECT / aspect)));
+    return pose;
+}
+
+} // namespace
 
 void ViewControllerMediator::OnRegister() {
     _ViewController = Components::Viewcontroller::ViewController::Create();
@@ -139,7 +156,7 @@ void ViewControllerMediator::SwitchToConfiguration() const {
         return qWarning("Configuration Camera null!");
     StopConfigureExplore();
     _ViewController->SetRenderingMode(RenderingMode::Explore);
-    _ViewController->SetInteractionMode(InteractionMode::Configuration, std::make_shared<CameraTransform>(*camera));
+    _ViewController->SetInteractionMode(InteractionMode::Configuration, FitToScreen(*camera));
 }
 
 void ViewControllerMediator::SwitchToAR() const {

@@ -236,6 +236,7 @@ TEST_F(Configure, ThePanelsKeepClearOfEachOtherInGermanOnEveryShapeOfScreen) {
         EXPECT_FALSE(Area("Panels").intersects(Area("CallsToAction")));
         EXPECT_EQ(FindShown("Panels")->AnchorMax().x, size.width() >= 2 * size.height() ? 0.5f : 0.6f);
         OpenCategory("Colour");
+        Look(name + "-colours");
         EXPECT_FALSE(Area("ColorSelector").intersects(Area("CallsToAction")));
         EXPECT_FALSE(Area("ColorSelector").intersects(Area("ConfigureMenu")));
     }

@@ -70,7 +70,7 @@ Element {
 
     ARButton {
         name: "StartARButton"
-        anchors { top: parent.top; right: parent.right; margins: Theme.spaceM }
+        anchors { top: parent.top; right: parent.right; margins: Theme.spaceM; rightMargin: Theme.margin }
         icon: "ar"
         iconColor: Theme.muted
         // The icon turns white over the dark close-ups.
@@ -80,13 +80,13 @@ Element {
     ARButton {
         id: stop
         name: "StopARButton"
-        anchors { top: parent.top; right: parent.right; margins: Theme.spaceM }
+        anchors { top: parent.top; right: parent.right; margins: Theme.spaceM; rightMargin: Theme.margin }
         icon: "close"
     }
 
     ARButton {
         name: "ARShareButton"
-        anchors { top: stop.bottom; right: parent.right; margins: Theme.spaceM }
+        anchors { top: stop.bottom; right: parent.right; margins: Theme.spaceM; rightMargin: Theme.margin }
         icon: "camera"
     }
 }

@@ -26,10 +26,17 @@ GlassCard {
     ChoiceLabel {
         id: caption
         name: "SelectText"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.spaceXS / 2 }
-        color: Theme.muted
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.cardGap }
 
         BaseFadeTransitionBehavior {}
+
+        // The bike's shadow or the camera picture may lie behind it.
+        Rectangle {
+            anchors { fill: parent; margins: -Theme.spaceXS / 2; leftMargin: -Theme.spaceS; rightMargin: -Theme.spaceS }
+            z: -1
+            radius: height / 2
+            color: Theme.glass
+        }
     }
 
     Row {

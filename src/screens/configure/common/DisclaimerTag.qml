@@ -1,14 +1,14 @@
 import QtQuick
 import Orvex.Platform
 
-// Marks a customised part, and opens the disclaimer. It takes taps a little beyond what it draws.
+// Marks a customised part, and opens the disclaimer. Where room is short it is only its drawing.
 Button {
     id: root
 
     readonly property alias label: caption
     property real maximumWidth: Infinity
 
-    implicitWidth: caption.x + caption.width
+    implicitWidth: caption.visible ? caption.x + caption.width : Theme.iconSize
     implicitHeight: Theme.iconSize
     opacity: pressed ? Theme.disabledOpacity : 1
 
@@ -26,6 +26,7 @@ Button {
         name: "Text"
         anchors.verticalCenter: parent.verticalCenter
         x: symbol.width + Theme.spaceXS / 2
+        visible: x + 0.8 * implicitWidth <= root.maximumWidth
         width: Math.min(implicitWidth, root.maximumWidth - x)
         size: Theme.textFine
         weight: Font.Medium

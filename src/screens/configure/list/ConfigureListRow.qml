@@ -82,8 +82,8 @@ Button {
 
         ButtonFace {
             anchors { leftMargin: Theme.spaceXS; rightMargin: Theme.spaceS; topMargin: Theme.spaceS; bottomMargin: Theme.spaceS }
-            fill: add.selected ? Theme.paper : Theme.ink
-            border { width: add.selected ? Theme.hairline : 0; color: Theme.accent }
+            fill: add.selected ? Theme.paper : Theme.mist
+            border { width: Theme.hairline; color: add.selected ? Theme.accent : Theme.line }
 
             Label {
                 id: action
@@ -91,7 +91,7 @@ Button {
                 anchors.centerIn: parent
                 size: Theme.textTiny
                 weight: Font.Bold
-                color: add.selected ? Theme.accent : Theme.snow
+                color: add.selected ? Theme.accent : Theme.ink
             }
         }
     }

@@ -44,6 +44,7 @@ Panel {
         id: backdrop
         name: "Background"
         anchors.fill: parent
+        source: "qrc:/qt/qml/Orvex/Showroom/image/backdrops/city.svg"
         fillMode: Image.Stretch
     }
 
@@ -60,7 +61,7 @@ Panel {
         id: heading
         x: Theme.margin
         y: Theme.headerHeight + Theme.spaceXS
-        width: root.summaryWidth
+        width: root.summaryWidth - Theme.spaceS
 
         Eyebrow {
             id: eyebrow

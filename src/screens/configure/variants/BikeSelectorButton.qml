@@ -5,7 +5,7 @@ import Orvex.Configure
 Button {
     id: root
 
-    width: Theme.railWidth
+    width: Theme.stripWidth
     height: Theme.touchTarget
 
     BikeSelectorViewItem {
@@ -23,7 +23,7 @@ Button {
         Column {
             id: texts
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-            anchors { leftMargin: Theme.spaceM; rightMargin: Theme.spaceXS }
+            anchors { leftMargin: Theme.spaceM; rightMargin: Theme.spaceS }
 
             ChoiceLabel { id: normal; name: "Label"; width: texts.width; weight: Font.Bold }
             ChoiceLabel { id: chosen; name: "LabelSelected"; width: texts.width; weight: Font.Bold; color: Theme.snow }

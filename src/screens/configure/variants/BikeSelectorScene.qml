@@ -7,7 +7,7 @@ import Orvex.Configure
 Scroller {
     name: "BikeSelector"
     y: Theme.headerHeight
-    width: Theme.margin + Theme.railWidth
+    width: Theme.margin + Theme.stripWidth
     height: Math.min(buttons.height, parent.height - 2 * Theme.headerHeight)
     content: Column {
         id: buttons

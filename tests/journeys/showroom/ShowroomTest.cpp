@@ -132,7 +132,8 @@ TEST_F(Showroom, ATechnologyCloseUpDarkensHoldsASecondAndPlays) {
 }
 
 TEST_F(Showroom, AnAccessoryOrAPreviewShowsAtOnceWithNothingLoaded) {
-    EnterShowroom(800, 450);
+    // Upright, because in landscape the configure panel ends a preview with each change of the bike.
+    EnterShowroom(450, 800);
     const auto& loads = Listen(Notes::PREFAB_READY);
     Host.ClearRequests();
 

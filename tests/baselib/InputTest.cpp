@@ -126,6 +126,16 @@ TEST_F(Input, TheMouseTapsDragsSwipesAndPinches) {
     EXPECT_NEAR(Total["Pinch"], -56, 1);
 }
 
+TEST_F(Input, AWholeDragWithinOneSlowFrameIsNotLost) {
+    QTest::mousePress(&Screen::Window(), Qt::LeftButton, {}, {100, 100});
+    for (int x = 110; x <= 300; x += 10)
+        QTest::mouseMove(&Screen::Window(), {x, 100});
+    QTest::mouseRelease(&Screen::Window(), Qt::LeftButton, {}, {300, 100});
+    StepFrames(1, 0.3f);
+    EXPECT_EQ(Heard(), "BeginTouch EndTouch BeginDrag Drag EndDrag Swipe");
+    EXPECT_EQ(Last["Drag"].Delta, Vector2(190, 0));
+}
+
 TEST_F(Input, TwoFingersPinchRotateAndDrag) {
     MoveFingers({200, 400}, {-10, 0}, {250, 400}, {10, 0});
     EXPECT_EQ(Heard(), "BeginTouch BeginPinch Pinch EndTouch EndPinch");

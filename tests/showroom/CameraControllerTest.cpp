@@ -97,6 +97,15 @@ TEST_F(OrbitCamera, IgnoresBlockedDragsAndDropsThoseItLoses) {
     EXPECT_EQ(passedOn, 2);
 }
 
+TEST_F(OrbitCamera, AFlickWithinOneFrameStillTurns) {
+    InputController& input = InputController::Instance();
+    input.BeginDrag.Invoke({});
+    input.Drag.Invoke({.Delta = {100, 0}});
+    input.EndDrag.Invoke({});
+    Advance(1);
+    EXPECT_GT(DeltaAngle(-38, Pose().Yaw()), 20);
+}
+
 TEST_F(OrbitCamera, SurvivesFramesInWhichNoTimePasses) {
     InputController& input = InputController::Instance();
     input.BeginDrag.Invoke({});

@@ -22,7 +22,7 @@ public:
     virtual void SetProperty(const T& aValue) = 0;
 
     /// Clamps the fraction, so curves that overshoot are flattened at the end values.
-    virtual T Blend(const T& aFrom, const T& aTo, float aFraction) const = 0;
+    virtual T InterpolationFunction(const T& aFrom, const T& aTo, float aFraction) const = 0;
 
     void To(const T& aTo, float aDuration, TweenOptions aOptions = {}) {
         FromTo(Property(), aTo, aDuration, std::move(aOptions));
@@ -52,7 +52,13 @@ public:
     }
 
     void DoInterpolate(const T& aFrom, const T& aTo, float aProgress, Easing::Functions aEase) {
-        SetProperty(Blend(aFrom, aTo, Easing::Interpolate(aProgress, aEase)));
+        SetProperty(InterpolationFunction(aFrom, aTo, Easing::Interpolate(aProgress, aEase)));
+    }
+
+    /// Hands the value to aSetter instead of the property.
+    void DoInterpolate(const std::function<void(const T&)>& aSetter, const T& aFrom, const T& aTo, float aProgress,
+                       Easing::Functions aEase) const {
+        aSetter(InterpolationFunction(aFrom, aTo, Easing::Interpolate(aProgress, aEase)));
     }
 };
 
@@ -60,7 +66,9 @@ public:
 template <class T>
 class LinearTweenComponent : public BaseTweenComponent<T> {
 public:
-    T Blend(const T& aFrom, const T& aTo, float aFraction) const override { return Lerp(aFrom, aTo, aFraction); }
+    T InterpolationFunction(const T& aFrom, const T& aTo, float aFraction) const override {
+        return Lerp(aFrom, aTo, aFraction);
+    }
 };
 
 } // namespace Orvex::ReviewTool::View::Components

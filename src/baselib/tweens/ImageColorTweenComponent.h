@@ -14,7 +14,7 @@ public:
     QColor Property() const override { return GetComponent<Graphic>()->Color(); }
     void SetProperty(const QColor& aValue) override { GetComponent<Graphic>()->SetColor(aValue); }
 
-    QColor Blend(const QColor& aFrom, const QColor& aTo, float aFraction) const override {
+    QColor InterpolationFunction(const QColor& aFrom, const QColor& aTo, float aFraction) const override {
         return QColor::fromRgbF(
             Lerp(aFrom.redF(), aTo.redF(), aFraction), Lerp(aFrom.greenF(), aTo.greenF(), aFraction),
             Lerp(aFrom.blueF(), aTo.blueF(), aFraction), Lerp(aFrom.alphaF(), aTo.alphaF(), aFraction));

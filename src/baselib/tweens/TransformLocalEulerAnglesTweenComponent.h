@@ -14,7 +14,7 @@ public:
     Vector3 Property() const override { return ToEuler(LocalTransform(*Object()).Rotation()); }
     void SetProperty(const Vector3& aValue) override { LocalTransform(*Object()).SetRotation(FromEuler(aValue)); }
 
-    Vector3 Blend(const Vector3& aFrom, const Vector3& aTo, float aFraction) const override {
+    Vector3 InterpolationFunction(const Vector3& aFrom, const Vector3& aTo, float aFraction) const override {
         return aFrom + DeltaAngles(aFrom, aTo) * Clamp01(aFraction);
     }
 };

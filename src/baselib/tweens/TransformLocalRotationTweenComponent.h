@@ -14,7 +14,7 @@ public:
     Quaternion Property() const override { return LocalTransform(*Object()).Rotation(); }
     void SetProperty(const Quaternion& aValue) override { LocalTransform(*Object()).SetRotation(aValue); }
 
-    Quaternion Blend(const Quaternion& aFrom, const Quaternion& aTo, float aFraction) const override {
+    Quaternion InterpolationFunction(const Quaternion& aFrom, const Quaternion& aTo, float aFraction) const override {
         return Nlerp(aFrom, aTo, aFraction);
     }
 };

@@ -45,6 +45,9 @@ void GestureRecognizer::Move(int aId, Vector2 aPosition) {
     if (Finger* finger = Find(aId)) {
         finger->Position = aPosition;
         finger->HasMoved |= glm::distance(finger->Start, aPosition) > _Settings.MoveTolerance;
+        // A drag begins where it leaves the tolerance, or a slow frame would swallow the start of it.
+        if (_Stroke && !_Stroke->HasTwoFingers && !_Stroke->IsDragging)
+            TrackStroke();
     }
 }
 

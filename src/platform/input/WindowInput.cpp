@@ -105,8 +105,10 @@ void WindowInput::ObserveMouse(const QMouseEvent& aEvent) {
                     {aWhat, finger.Id, Screen::FromWindow(aEvent.position()) + Vector2(finger.Offset, 0)});
     };
     queue(Move, aEvent.buttons() | aEvent.button());
-    if (aEvent.type() != QEvent::MouseMove)
-        queue(aEvent.type() == QEvent::MouseButtonPress ? Press : Release, aEvent.button());
+    if (aEvent.type() == QEvent::MouseButtonPress)
+        queue(Press, aEvent.button());
+    // Every button that is up, since a release goes unheard while a dialog of the desktop has the pointer.
+    queue(Release, ~aEvent.buttons());
 }
 
 void WindowInput::ObserveTouch(const QTouchEvent& aEvent) {

@@ -1,5 +1,6 @@
 #include "tests/journeys/ar/ARJourney.h"
 
+#include "model/localization/LocalizationProxy.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Button.h"
 
@@ -90,4 +91,14 @@ TEST_F(ARSession, TheCameraStopsWhicheverScreenFollows) {
         GoTo(Explore);
         Advance(1);
     }
+}
+
+TEST_F(ARSession, AKioskOffersNoAR) {
+    OpenBike();
+    Advance(1);
+    EXPECT_TRUE(FindShown("StartARButton"));
+    Get<Bikes::Model::Proxies::LocalizationProxy>().SetKioskMode(true);
+    GoTo(ApplicationState::ConfigureColor);
+    Advance(1);
+    EXPECT_FALSE(FindShown("StartARButton"));
 }

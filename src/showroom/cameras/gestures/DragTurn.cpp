@@ -35,7 +35,7 @@ void DragTurn::Start() {
 Vector2 DragTurn::Degrees(const Vector2& aPixelDelta) {
     const float elapsed = float(Time::Now() - std::exchange(_LastDragTime, Time::Now()));
     Vector2 way = InScreenSizes(aPixelDelta);
-    const float speed = glm::length(way) / (elapsed > 0 ? elapsed : NOMINAL_FRAME_TIME);
+    const float speed = glm::length(way) / (elapsed > 0 ? elapsed : std::max(Time::Delta(), NOMINAL_FRAME_TIME));
     if (speed > MAX_DRAG_SPEED)
         way *= MAX_DRAG_SPEED / speed;
     return way * DEGREES_PER_SCREEN * Animation::Easing::sineOut(Clamp01(speed / FULL_GAIN_SPEED));

@@ -59,8 +59,8 @@ protected:
     }
 
     void Update() override {
-        if (_State == ComponentState::Active && Time::Delta() > 0)
-            Track();
+        if (_State == ComponentState::Active)
+            TrackFrame();
         else if (_State == ComponentState::ContinuingMovement && !Coast(float(Time::Now() - _CoastStartTime)))
             Stop();
     }
@@ -76,15 +76,25 @@ private:
         _State = ComponentState::Idle;
     }
 
+    void TrackFrame() {
+        _HasTracked = true;
+        if (Time::Delta() > 0)
+            Track();
+    }
+
     void Follow(GestureEvent& aMove, GestureEvent& aEnd, int aPriority) {
         Stop();
         _State = ComponentState::Active;
+        _HasTracked = false;
         const auto move = [this](Args& aEvent) {
             aEvent.Use();
             Move(aEvent);
         };
         const auto end = [this](Args& aEvent) {
             aEvent.Use();
+            // On a slow machine a whole flick can fall into one frame.
+            if (!_HasTracked)
+                TrackFrame();
             Stop();
             Release(&aEvent);
         };
@@ -111,6 +121,7 @@ private:
     Lifetime _WhileOn;
     Lifetime _WhileTouched;
     ComponentState _State = ComponentState::Idle;
+    bool _HasTracked = false;
     double _CoastStartTime = 0;
 };
 

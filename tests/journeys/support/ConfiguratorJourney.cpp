@@ -7,8 +7,8 @@
 #include "model/base/ConsumerFacade.h"
 #include "model/localization/LocalizationProxy.h"
 #include "model/onboarding/OnBoardingProxy.h"
+#include "model/product/ProductDataProxy.h"
 #include "model/state/ApplicationProxy.h"
-#include "platform/mvc/Mediator.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -24,6 +24,13 @@ namespace {
 
 Facade* RunningFacade() {
     return Facade::FindInstance(Bikes::FACADE_KEY);
+}
+
+QString CategoryOf(const QString& aModel) {
+    for (const auto& category : Bikes::FindProxy<ProductData::ProductDataProxy>()->BikeCategories().Values())
+        if (std::ranges::count(category->Bikes, aModel, &Bikes::Model::VO::API::BikeCategoryModelVO::Id) > 0)
+            return category->Id;
+    return {};
 }
 
 } // namespace
@@ -111,12 +118,21 @@ void ConfiguratorJourney::OpenBike(const QString& aModel) {
     if (!model)
         throw std::runtime_error(aModel.toStdString() + " is not on offer");
 
-    if (!model->AssetBundleLoaded)
-        Download(aModel).Value();
-    Send(OrvexBikesNotes::SELECT_MODEL, model);
+    if (State() == ApplicationState::RangeMenu && !_Dialog) {
+        Tap("RANGE");
+        // After a restart the application may ask for a review here.
+        if (_Dialog)
+            Tap("NotificationsPanel > No");
+        Tap("CATEGORY-" + CategoryOf(aModel));
+        Tap("SELECT-" + aModel);
+    } else {
+        if (!model->AssetBundleLoaded)
+            Download(aModel).Value();
+        Send(OrvexBikesNotes::SELECT_MODEL, model);
+    }
     WaitFor(aModel, [&] { return Get<BikeProxy>().Bike() && Get<BikeProxy>().Bike()->Model == aModel; });
-    if (RunningFacade()->RetrieveMediator<Mediator>("ModelControllerMediator"))
-        WaitFor(ApplicationState::Explore);
+    WaitFor(ApplicationState::Explore);
+    WaitFor("the bike grid to slide out", [] { return !FindShown("BikeSelect"); });
 }
 
 Promise<> ConfiguratorJourney::Download(const QString& aModel) {

@@ -36,8 +36,8 @@ protected:
     static void SkipOnBoarding();
     /// Ends the application if it runs, starts it past onboarding and waits for the home menu.
     void ReachHome();
-    /// Downloads the model, selects it and waits for the showroom. Reaches home first if the application is not
-    /// running.
+    /// Opens the model, downloading it if need be, and waits for the showroom: by taps from the home menu, which is
+    /// reached first if the application is not running, and without the pointer from anywhere else.
     void OpenBike(const QString& aModel = Bikes::Model::Proxies::BikeProxy::DEFAULT_MODEL);
     /// Fetches the model's bundle as the bike grid would, and answers the outcome.
     static Promise<> Download(const QString& aModel);

@@ -10,7 +10,7 @@ Element {
     readonly property real padding: narrow ? Theme.spaceS : Theme.spaceM
 
     GridViewItem {
-        preferredSize: root.narrow ? Qt.size(360, 480) : Qt.size(720, 700)
+        preferredSize: root.narrow ? Qt.size(360, 480) : Qt.size(720, 656)
         preferredColSize: root.narrow ? Qt.point(2, 3) : Qt.point(1, 2)
         maxColSize: root.narrow ? Qt.point(3, 4) : Qt.point(1, 2)
     }

@@ -6,12 +6,19 @@ import Orvex.Browse
 Button {
     id: root
 
+    // The part of the screen's width that the row takes.
+    property real share: 1
     readonly property bool leads: y === 0
+
+    containmentMask: face
 
     GridViewItem { preferredSize: Qt.size(720, 100) }
 
     Rectangle {
-        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        id: face
+        x: Theme.margin
+        width: root.share * root.width - 2 * x
+        height: parent.height
         radius: Theme.radius
         color: root.leads ? (root.pressed ? Theme.accentPressed : Theme.accent) : root.pressed ? Theme.nightPressed : "transparent"
 

@@ -3,6 +3,7 @@ import Orvex.Platform
 import Orvex.Browse
 
 DarkScreen {
+    id: root
     name: "RangeMenu"
 
     RangeMenuView {
@@ -18,11 +19,11 @@ DarkScreen {
         ]
     }
 
-    // The picture is enlarged from this square to well beyond the screen, which leaves the bike above the rows.
+    // The picture is enlarged from this square to well beyond the screen, with the bike above the rows or beside them.
     Item {
-        x: (parent.width - width) / 2
-        y: 0.35 * parent.height - height / 2
-        width: Math.min(parent.width, 0.58 * parent.height)
+        x: (root.landscape ? 0.755 : 0.5) * parent.width - width / 2
+        y: (root.landscape ? 0.6 : 0.35) * parent.height - height / 2
+        width: root.landscape ? 0.53 * parent.width : Math.min(parent.width, 0.58 * parent.height)
         height: width
 
         CoverPicture {
@@ -31,15 +32,25 @@ DarkScreen {
         }
     }
 
-    Shade {
-        y: rows.y - Theme.spaceL
-        width: parent.width
-        height: parent.height / 4
-    }
+    // The rows stand on the plain ground, into which the picture fades.
+    Item {
+        anchors.centerIn: parent
+        width: Math.min(parent.width, parent.height)
+        height: Math.max(parent.width, parent.height)
+        rotation: root.landscape ? 90 : 0
 
-    Rectangle {
-        anchors { fill: parent; topMargin: rows.y - Theme.spaceL + parent.height / 4 }
-        color: Theme.night
+        Shade {
+            id: fade
+            y: 0.46 * parent.height
+            width: parent.width
+            height: parent.height / 4
+        }
+
+        Rectangle {
+            anchors { top: fade.bottom; bottom: parent.bottom }
+            width: parent.width
+            color: Theme.night
+        }
     }
 
     Wordmark {
@@ -55,7 +66,7 @@ DarkScreen {
         GridView {
             id: grid
             gridGroup: rows
-            gridViewItem: Component { RangeMenuRow {} }
+            gridViewItem: Component { RangeMenuRow { share: root.landscape ? 0.53 : 1 } }
         }
     }
 }

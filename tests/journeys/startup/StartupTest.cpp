@@ -139,7 +139,7 @@ TEST_F(Startup, WithOldCachesAndNoHostItWarnsOnceAndWorks) {
     Answer(true);
     WaitFor(ApplicationState::RangeMenu);
     OpenBike();
-    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.size(), 2u) << "The warning, and the second launch's request for a review";
 }
 
 TEST_F(Startup, WithEmptyCachesAndNoHostOneRetryIsEnoughOnceTheHostIsUp) {

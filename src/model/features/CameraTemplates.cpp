@@ -52,7 +52,10 @@ CameraTransform Posed(CameraTransform aTemplate, const VO::USPCameraVO& aPose) {
 }
 
 CameraTransform Configuration() {
-    return PoseOf(CONFIGURATION);
+    // The drag into the orbit blends plain numbers: from a yaw near 360 it would take the long way round.
+    CameraTransform camera = PoseOf(CONFIGURATION);
+    camera.SetAngles(DeltaAngles(Vector3(0), camera.Angles()));
+    return camera;
 }
 
 } // namespace Orvex::Bikes::Model::CameraTemplates

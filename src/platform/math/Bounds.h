@@ -18,7 +18,6 @@ struct Bounds {
 
     /// The point of the box nearest to aPoint; aPoint itself when it is inside.
     Vector3 ClosestPoint(const Vector3& aPoint) const { return glm::clamp(aPoint, Min(), Max()); }
-    bool Contains(const Vector3& aPoint) const { return ClosestPoint(aPoint) == aPoint; }
 
     /// How far along the ray the box begins (0 from inside); none when the ray misses it.
     std::optional<float> Raycast(const Ray& aRay) const;

@@ -100,6 +100,7 @@ Shot Camera::TakeShot() const {
               .HasDetailedShading = settings.HasDetailedShading(),
               .HasARLighting = settings.IsKeywordEnabled(RenderSettings::AR_LIGHTING),
               .IsSupersampled = settings.IsKeywordEnabled(RenderSettings::SSAA_ON)};
+    shot.Items.reserve(_DrawnShot ? _DrawnShot->Items.size() : 0);
     for (const MeshRenderer* renderer : MeshRenderer::Visible()) {
         const Node3D& node = renderer->Node();
         if (!(_CullingMask & MaskOf(node.Layer())))

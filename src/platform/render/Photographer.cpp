@@ -27,24 +27,6 @@ void Photographer::ShowShadow(bool aIsShown) {
     _Shadow->Object()->SetActive(aIsShown);
 }
 
-Bounds Photographer::ShownBounds() const {
-    Vector3 low(std::numeric_limits<float>::max());
-    Vector3 high = -low;
-    for (const MeshRenderer* renderer : _Model->GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->IsActiveAndEnabled())
-            continue;
-        const Matrix4 placement = renderer->Node().LocalToWorldMatrix();
-        for (const Primitive& primitive : renderer->Primitives()) {
-            for (const Vector3& position : primitive.Mesh->Positions) {
-                const Vector3 point = placement * Vector4(position, 1);
-                low = glm::min(low, point);
-                high = glm::max(high, point);
-            }
-        }
-    }
-    return low.x <= high.x ? Bounds::FromMinMax(low, high) : Bounds{};
-}
-
 QImage Photographer::Take(const View& aView, QSize aSize) {
     Node3D& eye = _Camera->Node();
     eye.SetRotation(FromEuler({aView.Pitch, aView.Yaw, 0}));

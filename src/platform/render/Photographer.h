@@ -30,9 +30,6 @@ public:
     void ShowParts(const QStringList& aParts);
     void ShowShadow(bool aIsShown);
 
-    /// The box round what is shown.
-    Bounds ShownBounds() const;
-
     /// Transparent behind the model.
     QImage Take(const View& aView, QSize aSize);
 

@@ -4,6 +4,7 @@
 #include "core/notes/OrvexCoreNotes.h"
 #include "model/enums/BackgroundColour.h"
 #include "model/sharing/ShareImageVO.h"
+#include "platform/render/DrawSchedule.h"
 #include "platform/storage/Files.h"
 #include "showroom/image/SceneImage.h"
 
@@ -131,11 +132,18 @@ TEST_F(Showroom, ATechnologyCloseUpDarkensHoldsASecondAndPlays) {
     EXPECT_TRUE(ShownParts().contains("Chassis"));
 }
 
-TEST_F(Showroom, AnAccessoryOrAPreviewShowsAtOnceWithNothingLoaded) {
+TEST_F(Showroom, AColourAnAccessoryOrAPreviewShowsAtOnceWithNothingLoaded) {
     // Upright, because in landscape the configure panel ends a preview with each change of the bike.
     EnterShowroom(450, 800);
     const auto& loads = Listen(Notes::PREFAB_READY);
     Host.ClearRequests();
+
+    DrawSchedule::Instance().DrawChanged();
+    const double red = RedShare(View().SceneTexture()->ReadPixels());
+    Send(Notes::SET_COLOR, "glacier-white");
+    StepFrames();
+    DrawSchedule::Instance().DrawChanged();
+    EXPECT_LT(RedShare(View().SceneTexture()->ReadPixels()), red / 4);
 
     Send(Notes::ADD_ITEM, "OX-MV-401");
     EXPECT_TRUE(ShownParts().contains("SportExhaust"));
@@ -165,6 +173,8 @@ TEST_F(Showroom, DraggingTheConfigurationViewOrbitsUntilATapOrAnotherScreen) {
     GoTo(ApplicationState::ConfigureCategoryList);
     Advance(2);
     Screenshot("showroom-configuration");
+    EXPECT_LT(std::abs(Pose().Yaw() - View().DefaultCameraTransform(true, 1)->Yaw()), 90)
+        << "The drag would spin the bike";
 
     dragIntoOrbit();
     TapAt({480, 300});

@@ -52,10 +52,16 @@ void Stage::Draw(const Shot& aShot, RenderTexture& aTarget) {
 void Stage::Aim(const RenderTexture& aTarget) {
     if (std::exchange(_TargetStorage, aTarget.StorageId()) == aTarget.StorageId())
         return;
-    _Window.setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(aTarget.NativeId(), aTarget.Size()));
-    _Window.resize(aTarget.Size());
-    _Window.contentItem()->setSize(aTarget.Size());
-    _Workshop.View().setSize(aTarget.Size());
+    // Parts of the renderer scale by the desktop's pixel ratio whatever the target says, so the two must agree.
+    const qreal pixelRatio = _Window.devicePixelRatio();
+    auto target = QQuickRenderTarget::fromOpenGLTexture(aTarget.NativeId(), aTarget.Size());
+    target.setDevicePixelRatio(pixelRatio);
+    _Window.setRenderTarget(target);
+
+    const QSizeF size = QSizeF(aTarget.Size()) / pixelRatio;
+    _Window.resize(size.toSize());
+    _Window.contentItem()->setSize(size);
+    _Workshop.View().setSize(size);
 }
 
 void Stage::SetUp(const Shot& aShot) {

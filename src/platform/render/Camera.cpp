@@ -6,6 +6,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/render/DrawSchedule.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/StudioLights.h"
 #include "platform/render/stage/GraphicsScope.h"
@@ -109,6 +110,8 @@ Shot Camera::TakeShot() const {
         for (const Primitive& primitive : renderer->Primitives())
             shot.Items.push_back({primitive, placement, primitive.Material->Revision()});
     }
+    for (const PointLight* light : PointLight::Shining())
+        shot.Lamps.push_back({light->Node().LocalToWorldMatrix(), light->Color, light->Intensity, light->Range});
     return shot;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include "platform/render/Cubemap.h"
+
 namespace Orvex {
 
 namespace {
@@ -14,9 +16,16 @@ Material::Material(QString aName, Orvex::Surface aSurface) : _Name(std::move(aNa
     if (_Surface.IsUnlit)
         return;
     const bool isCoated = _Surface.Clearcoat > 0;
-    SetFloat(REFLECTION_LOD, ReflectionLod(isCoated ? _Surface.ClearcoatRoughness : _Surface.Roughness));
-    if (isCoated)
-        SetFloat(BASE_REFLECTION_LOD, ReflectionLod(_Surface.Roughness));
+    const float outerRoughness = isCoated ? _Surface.ClearcoatRoughness : _Surface.Roughness;
+    SetFloat(REFLECTION_LOD, ReflectionLod(outerRoughness));
+    SetFloat(CubeLighting::SHININESS, 1 - outerRoughness);
+    SetTexture(CubeLighting::CUBE, nullptr);
+    SetTexture(CubeLighting::LIGHT_CUBE, nullptr);
+    if (!isCoated)
+        return;
+    SetFloat(BASE_REFLECTION_LOD, ReflectionLod(_Surface.Roughness));
+    SetFloat(CubeLighting::BASE_SHININESS, 1 - _Surface.Roughness);
+    SetTexture(CubeLighting::BASE_CUBE, nullptr);
 }
 
 void Material::SetSurface(Orvex::Surface aSurface) {

@@ -7,6 +7,7 @@ QtObject {
     readonly property color accentPressed: "#B8221C"
     readonly property color success: "#2E9E5B"
     readonly property color caution: "#E89B1C"
+    readonly property color meter: "#000080"
 
     // Light surfaces: the showroom, panels and dialogs.
     readonly property color paper: "#FFFFFF"

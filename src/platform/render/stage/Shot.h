@@ -16,6 +16,15 @@ struct Shot {
         int MaterialRevision;
     };
 
+    struct Lamp {
+        bool operator==(const Lamp&) const = default;
+
+        Matrix4 Placement;
+        QColor Color;
+        float Intensity;
+        float Range;
+    };
+
     bool operator==(const Shot&) const = default;
 
     Matrix4 CameraToWorld;
@@ -26,6 +35,7 @@ struct Shot {
     bool HasARLighting;
     bool IsSupersampled;
     std::vector<Item> Items;
+    std::vector<Lamp> Lamps;
 };
 
 } // namespace Orvex

@@ -2,6 +2,7 @@
 
 #include <QQmlProperty>
 
+#include "platform/render/Cubemap.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTextureSource.h"
 #include "platform/render/stage/Handedness.h"
@@ -22,6 +23,11 @@ constexpr std::pair<const char*, SurfaceMap Surface::*> MAPS[] = {
     {"clearcoatMap", &Surface::ClearcoatMap},
     {"clearcoatRoughnessMap", &Surface::ClearcoatRoughnessMap},
     {"clearcoatNormalMap", &Surface::ClearcoatNormalMap}};
+
+/// The diffuse light, the outer reflection, and the reflection under a clear coat.
+constexpr std::array VIDEO_TEXTURES{Material::AR_LIGHTING_TEXTURE, Material::AR_REFLECTION_TEXTURE,
+                                    Material::AR_BASE_REFLECTION_TEXTURE};
+constexpr std::array CUBE_TEXTURES{CubeLighting::LIGHT_CUBE, CubeLighting::CUBE, CubeLighting::BASE_CUBE};
 
 float ToSrgb(float aLinear) {
     const float linear = Clamp01(aLinear);
@@ -58,15 +64,20 @@ void Refer(QObject& aObject, const char* aProperty, QObject* aTarget) {
 } // namespace
 
 StageCostume::Lighting StageCostume::LightingFor(const Material& aMaterial, const Shot& aShot) {
-    return aShot.HasARLighting && !aMaterial.Surface().IsUnlit && TextureOf(aMaterial, Material::AR_LIGHTING_TEXTURE)
-               ? Lighting::Video
-               : Lighting::Studio;
+    if (aMaterial.Surface().IsUnlit)
+        return Lighting::Studio;
+    if (aShot.HasARLighting && TextureOf(aMaterial, Material::AR_LIGHTING_TEXTURE))
+        return Lighting::Video;
+    return aMaterial.GetTexture(CubeLighting::LIGHT_CUBE) ? Lighting::Cubemaps : Lighting::Studio;
 }
 
 StageCostume::StageCostume(StageWorkshop& aWorkshop, Lighting aLighting)
     : _Workshop(aWorkshop), _Lighting(aLighting),
-      _Material(aWorkshop.Make(aLighting == Lighting::Video ? "VideoLitMaterial" : "StudioLitMaterial",
-                               {{"surface", Describe({})}})) {}
+      _Material(aWorkshop.Make(aLighting == Lighting::Studio ? "StudioLitMaterial" : "VideoLitMaterial",
+                               {{"surface", Describe({})}})) {
+    if (aLighting == Lighting::Cubemaps)
+        _Material->setProperty("_HasCubemaps", true);
+}
 
 StageCostume::~StageCostume() {
     ClearMaps();
@@ -79,8 +90,8 @@ void StageCostume::Show(const Shot::Item& aItem, QQuick3DObject& aGeometry, cons
     if (_ModelsInShot == 0) {
         if (!IsFor(material) || _Revision != material->Revision())
             Adopt(material);
-        if (_Lighting == Lighting::Video)
-            BindVideoTextures(material.get());
+        if (_Lighting != Lighting::Studio)
+            BindLightingTextures(material.get());
         else
             _Material->setProperty("isDetailed", aShot.HasDetailedShading);
     }
@@ -96,8 +107,8 @@ void StageCostume::Show(const Shot::Item& aItem, QQuick3DObject& aGeometry, cons
 void StageCostume::FinishShot() {
     for (size_t unused = _ModelsInShot; unused < _Models.size(); ++unused)
         Refer(*_Models[unused], "geometry", nullptr);
-    if (std::exchange(_ModelsInShot, 0) == 0 && _Lighting == Lighting::Video)
-        BindVideoTextures(nullptr);
+    if (std::exchange(_ModelsInShot, 0) == 0 && _Lighting != Lighting::Studio)
+        BindLightingTextures(nullptr);
     if (IsSpare())
         ClearMaps();
 }
@@ -128,16 +139,16 @@ void StageCostume::ClearMaps() {
     _Maps.clear();
 }
 
-void StageCostume::BindVideoTextures(const Material* aMaterial) const {
+void StageCostume::BindLightingTextures(const Material* aMaterial) const {
     const auto textureOf = [aMaterial](const char* aName) {
         return aMaterial ? TextureOf(*aMaterial, aName) : nullptr;
     };
-    for (const char* name :
-         {Material::AR_LIGHTING_TEXTURE, Material::AR_REFLECTION_TEXTURE, Material::AR_BASE_REFLECTION_TEXTURE}) {
-        auto* source = _Material->findChild<RenderTextureSource*>(name);
-        const auto texture = textureOf(name);
+    const auto& names = _Lighting == Lighting::Video ? VIDEO_TEXTURES : CUBE_TEXTURES;
+    for (size_t layer = 0; layer < names.size(); ++layer) {
+        auto* source = _Material->findChild<RenderTextureSource*>(VIDEO_TEXTURES[layer]);
+        const auto texture = textureOf(names[layer]);
         source->setParentItem(&_Workshop.View());
-        source->SetTexture(texture ? texture : textureOf(Material::AR_LIGHTING_TEXTURE));
+        source->SetTexture(texture ? texture : textureOf(names.front()));
     }
 }
 

@@ -11,7 +11,7 @@ namespace Orvex {
 /// material has ended waits for another instead of being deleted.
 class StageCostume {
 public:
-    enum class Lighting { Studio, Video };
+    enum class Lighting { Studio, Video, Cubemaps };
 
     /// A shot with AR lighting still uses the studio's for a material that has no video to be lit by.
     static Lighting LightingFor(const Material& aMaterial, const Shot& aShot);
@@ -38,7 +38,7 @@ private:
     void Adopt(const std::shared_ptr<Material>& aMaterial);
     void AddMap(const char* aProperty, const SurfaceMap& aMap);
     void ClearMaps();
-    void BindVideoTextures(const Material* aMaterial) const;
+    void BindLightingTextures(const Material* aMaterial) const;
 
     StageWorkshop& _Workshop;
     Lighting _Lighting;

@@ -1,5 +1,7 @@
 #include "platform/render/stage/StageProps.h"
 
+#include "platform/render/stage/Handedness.h"
+
 namespace Orvex {
 
 void StageProps::Arrange(const Shot& aShot) {
@@ -7,7 +9,21 @@ void StageProps::Arrange(const Shot& aShot) {
         CostumeOf(item.Primitive.Material, aShot).Show(item, GeometryOf(item), aShot);
     for (auto& [key, costume] : _Costumes)
         costume.FinishShot();
+    ArrangeLamps(aShot.Lamps);
     std::erase_if(_Geometries, [](const auto& aEntry) { return aEntry.first.expired(); });
+}
+
+void StageProps::ArrangeLamps(const std::vector<Shot::Lamp>& aLamps) {
+    _Lamps.resize(aLamps.size());
+    for (size_t index = 0; index < aLamps.size(); ++index) {
+        std::unique_ptr<QQuick3DObject>& lamp = _Lamps[index];
+        if (!lamp)
+            lamp = _Workshop.Make("StageLamp", {});
+        Place(*lamp, aLamps[index].Placement);
+        lamp->setProperty("color", aLamps[index].Color);
+        lamp->setProperty("brightness", aLamps[index].Intensity);
+        lamp->setProperty("range", aLamps[index].Range);
+    }
 }
 
 StageGeometry& StageProps::GeometryOf(const Shot::Item& aItem) {

@@ -13,6 +13,7 @@ public:
     void Arrange(const Shot& aShot);
 
 private:
+    void ArrangeLamps(const std::vector<Shot::Lamp>& aLamps);
     StageGeometry& GeometryOf(const Shot::Item& aItem);
     StageCostume& CostumeOf(const std::shared_ptr<Material>& aMaterial, const Shot& aShot);
 
@@ -21,6 +22,7 @@ private:
     std::map<std::weak_ptr<const Mesh>, std::array<std::unique_ptr<StageGeometry>, 2>, std::owner_less<>> _Geometries;
     /// By the material's name: a spare one of that name has about the right number of models.
     std::multimap<std::pair<QString, StageCostume::Lighting>, StageCostume> _Costumes;
+    std::vector<std::unique_ptr<QQuick3DObject>> _Lamps;
 };
 
 } // namespace Orvex

@@ -3,11 +3,13 @@ import QtQuick3D
 import Orvex.Platform as Platform
 
 // Lit from blurred copies of the camera picture, so that the bike takes on the light of the room it stands in.
+// With _HasCubemaps its three textures are cube maps instead.
 CustomMaterial {
     id: material
 
     required property var surface
     property Texture baseColorMap
+    property bool _HasCubemaps: false
 
     readonly property color _Color: surface.color
     readonly property vector3d _Emission: surface.emission

@@ -28,7 +28,8 @@ TEST(ApplicationExecuter, LogsTheLinesOfAProgramRunInItsFolder) {
     ASSERT_TRUE(RunToItsEnd("echo in $PWD; echo trouble >&2; printf 'display=%s.' $DISPLAY", true));
     const BackgroundWork logging;
     EXPECT_TRUE(StepUntil([] { return Sandbox::Log().contains("display=."); }));
-    EXPECT_THAT(Sandbox::Log(), testing::IsSupersetOf({"path: " + Sandbox::Folder(), "in " + Sandbox::Folder(), QString("trouble")}));
+    EXPECT_THAT(Sandbox::Log(),
+                testing::IsSupersetOf({"path: " + Sandbox::Folder(), "in " + Sandbox::Folder(), QString("trouble")}));
 }
 
 TEST(ApplicationExecuter, UnreadOutputDoesNotHoldAProgramUp) {

@@ -45,7 +45,8 @@ TEST(Ring, AQuarterTurnedHalfDrawsAndTakesClicksOnTheRightOnly) {
         button->OnClick.Add([&clicked, button] { clicked = button->Name(); });
 
     const QImage shot = Screenshot("widgets/half-ring");
-    for (const Vector2 point : {Vector2(320, 200), {215, 320}, {215, 80}, {80, 200}, {185, 320}, {230, 200}, {350, 350}}) {
+    for (const Vector2 point :
+         {Vector2(320, 200), {215, 320}, {215, 80}, {80, 200}, {185, 320}, {230, 200}, {350, 350}}) {
         const bool isOnRing = point.x > 200 && std::abs(glm::distance(point, Vector2(200)) - 120) < 40;
         TapAt(point);
         EXPECT_EQ(clicked, isOnRing ? "Half" : "Behind") << point.x << ", " << point.y;

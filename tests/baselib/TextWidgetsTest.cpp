@@ -10,7 +10,8 @@ using namespace Vosk::StageLib::UI;
 /// On a canvas whose unit is two pixels, so that mixing the two up shows.
 SceneObject* LoadTexts(const QByteArray& aQml) {
     ShowWindow(600, 600);
-    SceneObject* scene = LoadQml("import Orvex.BaseLib\nUICanvas { scaleFactor: 2; Panel { anchors.fill: parent }\n" + aQml + "}");
+    SceneObject* scene =
+        LoadQml("import Orvex.BaseLib\nUICanvas { scaleFactor: 2; Panel { anchors.fill: parent }\n" + aQml + "}");
     StepFrames(2);
     return scene;
 }
@@ -29,7 +30,8 @@ TEST(CurvedText, BendsAlongItsArc) {
     auto* text = LoadTexts(R"(CurvedLabel {
         anchors.fill: parent; text: "ORVEX MOTORCYCLES"; alignment: Qt.AlignHCenter | Qt.AlignTop
         curvePivot: Qt.point(0.5, 0.5); lineBias: 1
-    })")->GetComponentInChildren<CurvedText>();
+    })")
+                     ->GetComponentInChildren<CurvedText>();
     const QRectF arch = InkOf(Screenshot("widgets/curved-text"));
     for (const Glyph& glyph : text->Glyphs())
         EXPECT_NEAR(glm::distance(glyph.Cursor, Vector2(150)), 150, 1) << glyph.Text.toStdString();
@@ -45,8 +47,10 @@ TEST(CurvedText, BendsAlongItsArc) {
 }
 
 TEST(TextWithBounds, CoversWhatIsDrawnAndNoSpaces) {
-    auto* text = LoadTexts(R"(BoundedLabel { x: 20; y: 30; width: 200; height: 150; wraps: true; text: "  Touring pack, grey " })")
-                     ->GetComponentInChildren<TextWithBounds>();
+    auto* text =
+        LoadTexts(
+            R"(BoundedLabel { x: 20; y: 30; width: 200; height: 150; wraps: true; text: "  Touring pack, grey " })")
+            ->GetComponentInChildren<TextWithBounds>();
     const QRectF ink = InkOf(Screenshot("widgets/bounded-text"));
     EXPECT_LT((text->GetTextRect().topLeft() - ink.topLeft()).manhattanLength(), 5);
     EXPECT_LT((text->GetTextRect().bottomRight() - ink.bottomRight()).manhattanLength(), 5);

@@ -43,16 +43,18 @@ protected:
     void TearDown() override { Scene::Clear(); }
 
     QString MakeClip() const {
-        EXPECT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=s=320x180:r=5:d=40", "-g", "5",
-                                               "-pix_fmt", "yuv420p", "-preset", "ultrafast", Sandbox::Folder() + "/clip.mp4"}),
+        EXPECT_EQ(QProcess::execute("ffmpeg",
+                                    {"-v", "error", "-f", "lavfi", "-i", "testsrc2=s=320x180:r=5:d=40", "-g", "5",
+                                     "-pix_fmt", "yuv420p", "-preset", "ultrafast", Sandbox::Folder() + "/clip.mp4"}),
                   0);
         return _Host.Root() + "streams/clip.mp4";
     }
 
     void Open(const QString& aSetting) {
         ShowWindow(450, 600);
-        SceneObject* scene = LoadQml("import Orvex.BaseLib\nUICanvas { CanvasScaler {} StreamedVideo { anchors.fill: parent; " +
-                                     aSetting.toUtf8() + "} }");
+        SceneObject* scene =
+            LoadQml("import Orvex.BaseLib\nUICanvas { CanvasScaler {} StreamedVideo { anchors.fill: parent; " +
+                    aSetting.toUtf8() + "} }");
         _Stream = scene->GetComponentInChildren<YoutubePlayer>();
         _Player = scene->GetComponentInChildren<VideoPlayer>();
         _Picture = scene->GetComponentInChildren<VideoImage>();
@@ -175,11 +177,13 @@ TEST_F(VideoService, WithoutAStreamTheBrowserOpens) {
 TEST(StreamChoice, ALaterStreamMustBeLargerBothWays) {
     const VideoStream best{.Container = "mp4", .Size = {1280, 720}, .Url = "best"};
     for (const QSize other : {QSize(640, 360), QSize(1920, 1080), QSize(1280, 1080), QSize(0, 0)})
-        EXPECT_EQ(YoutubePlayer::ChooseStream({{"mp4", {854, 480}, 0, "small"}, best, {"mp4", other, 0, "other"}}), "best");
+        EXPECT_EQ(YoutubePlayer::ChooseStream({{"mp4", {854, 480}, 0, "small"}, best, {"mp4", other, 0, "other"}}),
+                  "best");
 }
 
 TEST_F(VideoService, TheClientReadsTheInfoOrAnswersNone) {
-    const QByteArray json = R"({"streamingData":{"formats":[{"url":"a%3Fb&#x0026;c=%25","width":640,"quality":"sd"},{}]}})";
+    const QByteArray json =
+        R"({"streamingData":{"formats":[{"url":"a%3Fb&#x0026;c=%25","width":640,"quality":"sd"},{}]}})";
     _Host.Replace("get_video_info", "status=ok&player_response=" + json.toPercentEncoding() + "&more=1");
     const auto info = Settle(YoutubeClient::GetYoutubeStreamInfo("ride")).Value();
     ASSERT_TRUE(info && info->formats.size() == 2);

@@ -43,7 +43,8 @@ protected:
     void TearDown() override { QDir::setCurrent(_FormerFolder); }
 
     /// Answers the material of a new square at the origin.
-    static std::shared_ptr<Material> AddSquare(const QString& aName, const Surface& aSurface, QQuickItem* aParent = nullptr) {
+    static std::shared_ptr<Material> AddSquare(const QString& aName, const Surface& aSurface,
+                                               QQuickItem* aParent = nullptr) {
         TestGlb glb("Square");
         glb.AddSquare("Square", TestGlb::Json::object());
         Node3D* square = AssetBundle::Read(glb.Save())->Instantiate(aName, aParent);
@@ -99,7 +100,8 @@ TEST_F(Studio, AMirrorShowsTheFaceOfTheCubeThatLiesBehindTheCamera) {
     for (int pixel = 0; pixel < 32 * 16; ++pixel)
         behind.setPixelColor(pixel % 32, pixel / 32, Qt::red);
     const QImage other = Filled(Qt::blue).scaled(32, 32);
-    const LightingSettings settings{Uniform(Qt::black), {{MakeCubemap({other, other, other, other, other, behind}), 0}}};
+    const LightingSettings settings{Uniform(Qt::black),
+                                    {{MakeCubemap({other, other, other, other, other, behind}), 0}}};
     settings.ApplyTo(*AddSquare("Mirror", {.Metalness = 1, .Roughness = 0}));
 
     const QColor above = Seen({32, 26});
@@ -153,7 +155,7 @@ TEST_F(Studio, TheShaderSwitchesEndWithTheirBehaviour) {
     switches->Destroy();
     EXPECT_EQ(Seen(), studioLit);
     EXPECT_THAT(Sandbox::Log().filter("Set "), ElementsAre("Set mobile: False", "Set mobile: True", "Set AR: True",
-                                                            "Set mobile: False", "Set AR: False"));
+                                                           "Set mobile: False", "Set AR: False"));
 }
 
 TEST_F(Studio, AProductShotIsClearBehindAndPartlySoThroughGlass) {
@@ -218,7 +220,8 @@ TEST_F(Studio, ATurntableShowsABikeFromEverySide) {
     EXPECT_NE(QImage("../Korvath_1.png"), QImage("../Korvath_2.png"));
 
     ShowWindow(640, 400);
-    auto* view = LoadQml("Panel { anchors.fill: parent; color: Theme.line; Picture { name: 'Shot'; anchors.fill: parent } }");
+    auto* view =
+        LoadQml("Panel { anchors.fill: parent; color: Theme.line; Picture { name: 'Shot'; anchors.fill: parent } }");
     view->Find<ImageElement>("Shot")->SetPicture(QImage("../Korvath_0.png"));
     Screenshot("widgets/product-shot");
 }

@@ -15,8 +15,8 @@ QByteArray DescribePage(const QString& aUrl, std::chrono::milliseconds aTimeout)
     QProcess program;
     program.setStandardInputFile(QProcess::nullDevice());
     // The user's own settings for the program could make it download, or run commands.
-    program.start("yt-dlp",
-                  {"--ignore-config", "--no-cache-dir", "--no-playlist", "--no-warnings", "--dump-single-json", "--", aUrl});
+    program.start("yt-dlp", {"--ignore-config", "--no-cache-dir", "--no-playlist", "--no-warnings",
+                             "--dump-single-json", "--", aUrl});
     if (!program.waitForFinished(static_cast<int>(aTimeout.count()))) {
         const QString reason = "The link resolver did not answer: " + program.errorString();
         program.kill();

@@ -23,7 +23,8 @@ std::shared_ptr<const Mesh> MakeSphere() {
             const std::uint32_t here = ring * SIDES + side;
             const std::uint32_t next = ring * SIDES + (side + 1) % SIDES;
             if (ring < RINGS)
-                sphere->Indices.insert(sphere->Indices.end(), {here, next, next + SIDES, next + SIDES, here + SIDES, here});
+                sphere->Indices.insert(sphere->Indices.end(),
+                                       {here, next, next + SIDES, next + SIDES, here + SIDES, here});
         }
     }
     return sphere;
@@ -68,11 +69,13 @@ void LightMesh::ReplaceMaterial() {
 }
 
 void LightMesh::Glow(const QColor& aColor, float aMultiplier) const {
-    const Vector4 color = glm::convertSRGBToLinear(Vector4(aColor.redF(), aColor.greenF(), aColor.blueF(), aColor.alphaF()));
+    const Vector4 color =
+        glm::convertSRGBToLinear(Vector4(aColor.redF(), aColor.greenF(), aColor.blueF(), aColor.alphaF()));
     const Vector3 emission = Vector3(color) * aMultiplier;
     Surface surface = _InstancedMaterial->Surface();
     // Any change to a material makes the cameras draw again.
-    if (surface.BaseColor == color && surface.Emission == emission && _InstancedMaterial->GetFloat(MULTIPLIER) == aMultiplier)
+    if (surface.BaseColor == color && surface.Emission == emission &&
+        _InstancedMaterial->GetFloat(MULTIPLIER) == aMultiplier)
         return;
     surface.BaseColor = color;
     surface.Emission = emission;

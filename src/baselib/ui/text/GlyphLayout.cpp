@@ -61,7 +61,8 @@ GlyphLayout GlyphLayout::Of(const QString& aText, const Settings& aSettings) {
     for (;; layout.Font.setPixelSize(layout.Font.pixelSize() - 1)) {
         lines.setFont(layout.Font);
         layout.Size = SetLines(lines, aSettings.Box.width());
-        const bool fits = layout.Size.width() <= aSettings.Box.width() && layout.Size.height() <= aSettings.Box.height();
+        const bool fits =
+            layout.Size.width() <= aSettings.Box.width() && layout.Size.height() <= aSettings.Box.height();
         if (fits || !aSettings.MinimumFontSize || layout.Font.pixelSize() <= std::max(1, *aSettings.MinimumFontSize))
             break;
     }

@@ -2,10 +2,12 @@
 
 #include "apps/configurator/Scenes.h"
 #include "core/configuration/PackedContent.h"
+#include "model/bike/BikeProxy.h"
 #include "model/onboarding/OnBoardingProxy.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/StoredSettings.h"
 #include "screens/browse/home/RangeMenuView.h"
 
 #include <QQuickWindow>
@@ -15,11 +17,13 @@
 using namespace Orvex;
 
 int main(int aArgc, char** aArgv) {
-    using Bikes::Model::Proxies::OnBoardingProxy;
+    using namespace Bikes::Model::Proxies;
 
     Runtime runtime(aArgc, aArgv, "configurator");
     Core::MountPackedContent();
     OnBoardingProxy().SaveOnBoarding(OnBoardingProxy::ONBOARDING1);
+    // Without a last bike the home picture is drawn at random, and may not have been cached yet.
+    StoredSettings::SetString(BikeProxy::LAST_STORED_BIKE_PLAYER_PREFS_KEY, BikeProxy::DEFAULT_MODEL);
     Runtime::OpenWindow("Orvex Configurator");
     Scene::Load(QUrl(Bikes::Scenes::MAIN));
 

@@ -20,6 +20,14 @@ float AspectOf(QSize aSize) {
     return aSize.isEmpty() ? 1 : float(aSize.width()) / float(aSize.height());
 }
 
+void Fill(const GraphicsScope& aGl, RenderTexture& aTarget, const QColor& aColor) {
+    const float alpha = aColor.alphaF();
+    aGl.BindTarget(aTarget.NativeId(), aTarget.Size());
+    aGl->glClearColor(aColor.redF() * alpha, aColor.greenF() * alpha, aColor.blueF() * alpha, alpha);
+    aGl->glClear(GL_COLOR_BUFFER_BIT);
+    aTarget.MarkDrawn();
+}
+
 } // namespace
 
 Camera::~Camera() {
@@ -66,7 +74,11 @@ void Camera::Render(RenderTexture& aTarget) {
     const QScopedValueRollback aspect(_Aspect, std::optional(isOwnTarget ? Aspect() : AspectOf(aTarget.Size())));
     const GraphicsScope gl;
     PreCull();
-    Stage::Instance().Draw(TakeShot(), aTarget);
+    // The renderer is slow to start, so it is left alone until there is something to draw.
+    if (const Shot shot = TakeShot(); shot.Items.empty())
+        Fill(gl, aTarget, shot.Background);
+    else
+        Stage::Instance().Draw(shot, aTarget);
     PostRender(aTarget);
 }
 

@@ -22,6 +22,15 @@ QImage ReadPacked(const QUrl& aSource) {
     return cache.value(aSource);
 }
 
+/// Mipmaps are dear for a picture that fills the screen, which does without them while it is drawn at half its size or
+/// more.
+bool NeedsMipmaps(const ImageElement& aElement) {
+    const QSizeF drawn = aElement.mapRectToScene(aElement.boundingRect()).size();
+    const QSize picture = aElement.Picture().size();
+    return drawn.width() < aElement.window()->width() || picture.width() > 2 * drawn.width() ||
+           picture.height() > 2 * drawn.height();
+}
+
 } // namespace
 
 class ImageElement::Provider : public QSGTextureProvider {
@@ -30,10 +39,12 @@ public:
 
     QSGTexture* texture() const override {
         if (!_Texture && _Element.HasPicture() && _Element.window()) {
-            _Texture.reset(
-                _Element.window()->createTextureFromImage(_Element.Picture(), QQuickWindow::TextureHasMipmaps));
+            const bool hasMipmaps = NeedsMipmaps(_Element);
+            _Texture.reset(_Element.window()->createTextureFromImage(
+                _Element.Picture(),
+                hasMipmaps ? QQuickWindow::TextureHasMipmaps : QQuickWindow::CreateTextureOptions()));
             _Texture->setFiltering(QSGTexture::Linear);
-            _Texture->setMipmapFiltering(QSGTexture::Linear);
+            _Texture->setMipmapFiltering(hasMipmaps ? QSGTexture::Linear : QSGTexture::None);
         }
         return _Texture.get();
     }

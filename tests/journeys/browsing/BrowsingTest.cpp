@@ -385,6 +385,36 @@ TEST_F(Browsing, TheDealerLinkIsConfirmedOverTheHomeScreen) {
     ExpectOnly("RangeMenu NotificationsPanel");
 }
 
+TEST_F(Browsing, TheAccessoriesTileAnnouncesTheCatalogueWithoutLeavingTheRangeState) {
+    ReachHome();
+    Tap("RANGE");
+    const auto& states = Listen(OrvexBikesNotes::APPLICATION_STATE_CHANGED);
+    Tap("CATEGORY-accessories");
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0].Body<ApplicationState>(), ApplicationState::AccessoriesCatalogue);
+    EXPECT_EQ(State(), ApplicationState::RangeSelect);
+    EXPECT_FALSE(FindShown("RangeSelect"));
+}
+
+TEST_F(Browsing, TheBackButtonShowsOnlyWhereItLeadsSomewhere) {
+    const auto isShown = [] {
+        Advance(1);
+        return FindShown("BackButton") != nullptr;
+    };
+    ReachHome();
+    Send(OrvexBikesNotes::BIKE_USP_FEATURE_CHANGED);
+    EXPECT_FALSE(isShown());
+    OpenBike();
+    EXPECT_TRUE(isShown());
+
+    Get<LocalizationProxy>().SetKioskMode(true);
+    GoTo(ApplicationState::Configure);
+    EXPECT_TRUE(isShown());
+    Tap("BackButton");
+    EXPECT_EQ(State(), ApplicationState::Explore);
+    EXPECT_FALSE(isShown());
+}
+
 struct Device {
     const char* Name;
     QSize Size;

@@ -69,6 +69,7 @@ void RangeMenuView::Show(float aDuration, float aStartDelay) {
 void RangeMenuView::Hide(float aDuration, float aEndDelay) {
     if (aDuration <= 0 || !Object()->IsActiveInHierarchy())
         return IconMenuView::Hide(aDuration, aEndDelay);
+    _IsVisible = false;
     _Grid->Hide(aDuration, aEndDelay);
     FadeBackground(false);
 }

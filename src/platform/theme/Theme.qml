@@ -59,6 +59,8 @@ QtObject {
     readonly property real radiusSmall: 10
     readonly property real hairline: 2
     readonly property real scrollMark: 5
+    readonly property real slant: 0.216 // How far a slanted edge runs sideways for each unit of height.
+    readonly property int maskSize: 1024
 
     // The controls around the bike, which are set tighter to leave it room.
     readonly property real textFine: 18

@@ -24,7 +24,7 @@ public:
 
     /// The look follows in the next frame.
     void SetState(Model::Enums::ModelState aState);
-    void UpdateState();
+    virtual void UpdateState();
 
     TextElement* GetText() const { return _DownloadText; }
 

@@ -1,11 +1,8 @@
 #include "screens/browse/bikes/BikeSelectMediator.h"
 
 #include "baselib/loading/LoadFailures.h"
-#include "core/dialogs/ErrorNotificationVO.h"
 #include "core/dialogs/NotificationRequestVO.h"
-#include "core/loading/AssetBundlesProxy.h"
 #include "core/notes/OrvexCoreNotes.h"
-#include "model/analytics/AnalyticsProxy.h"
 #include "model/bike/BikeProxy.h"
 #include "model/configure/ConfigureProxy.h"
 #include "model/mapping/AssetMappingProxy.h"
@@ -17,7 +14,6 @@ namespace Orvex::Bikes::View::Mediators {
 using Components::BikeSelectItem;
 using Core::Controller::Notes::OrvexCoreNotes;
 using Model::Enums::ModelState;
-using Model::Proxies::AnalyticsProxy;
 using Vosk::StageLib::Utilities::Loading::RequestFailureException;
 
 namespace {
@@ -74,6 +70,7 @@ void BikeSelectMediator::BindView() {
     _View->Hidden.Add(this, &BikeSelectMediator::HandleHidden);
     _View->OnBusy.Add(this, &BikeSelectMediator::HandleBusyState);
     _View->OnBikeSelect.Add(this, &BikeSelectMediator::HandleBikeSelect);
+    FollowDownloads();
     _View->Hide(0, 0);
     RegisterText("APP_MODEL_SELECTION_VIDEO_BUTTON", _View->Popup->WatchVideoText);
     RegisterText("APP_MODEL_SELECTION_CONFIGURE_BUTTON", _View->Popup->DownloadBikeText);
@@ -202,12 +199,8 @@ void BikeSelectMediator::HandleModelDeselection(const QString& aBikeId, const QS
     request.NotificationType = Core::Model::Enums::NotificationType::RemoveBike;
     request.NotificationTarget = aSize;
     request.ResponseHandler = Guard([this, model](bool aIsConfirmed) {
-        if (!aIsConfirmed)
-            return;
-        SendNotification(OrvexCoreNotes::REMOVE_MODEL, model->AssetBundleName);
-        SendNotification(OrvexBikesNotes::ASSETBUNDLE_DELETED, model->AssetBundleName);
-        AnalyticsProxy::TrackEvent(AnalyticsProxy::CAT_CONFIGURATOR, AnalyticsProxy::ACTION_DELETE_BIKE,
-                                   AnalyticsProxy::GetVariantName(model->Name));
+        if (aIsConfirmed)
+            _Downloader.Remove(*model);
     });
     SendNotification(OrvexCoreNotes::REQUEST_NOTIFICATION, request);
 }
@@ -215,51 +208,25 @@ void BikeSelectMediator::HandleModelDeselection(const QString& aBikeId, const QS
 void BikeSelectMediator::LoadModel(const QString& aBikeId) {
     const auto model = TheBikeProxy()->FindModel(aBikeId);
     if (!model)
-        return OfferRetry(aBikeId, RequestFailureException("No 3D model for " + aBikeId));
+        return _Downloader.OfferRetry(aBikeId, RequestFailureException("No 3D model for " + aBikeId));
     // A model that is packed into the application has nothing to download.
     if (model->State() == ModelState::Loaded)
         return HandleModelSelection(aBikeId);
     _View->ShowDownloadIndicator(aBikeId);
-    if (model->State() == ModelState::Downloading)
-        return;
-
-    AnalyticsProxy::TrackEvent(AnalyticsProxy::CAT_CONFIGURATOR, AnalyticsProxy::ACTION_DOWNLOAD_BIKE,
-                               AnalyticsProxy::GetVariantName(model->Name));
-    model->SetState(ModelState::Downloading);
-    const auto download = std::make_shared<Download>(Download{model, Time::Now()});
-    TheAssetBundlesProxy()->GetAsset(
-        model->AssetBundleName, Guard([=, this] { HandleDownloadComplete(*download); }),
-        Guard([=, this](const Failure& aFailure) { HandleDownloadFailed(*download, aFailure); }),
-        Guard([=, this](float aProgress) {
-            download->Progress = aProgress;
-            _View->UpdateDownloadState(aBikeId, aProgress, model->State());
-        }));
+    _Downloader.Start(model);
 }
 
-void BikeSelectMediator::HandleDownloadComplete(const Download& aDownload) {
-    const auto& model = *aDownload.Model;
-    if (aDownload.Progress < 1) {
-        SendNotification(OrvexBikesNotes::ASSETBUNDLE_DELETED, model.AssetBundleName);
-        return OfferRetry(model.Name, RequestFailureException(model.AssetBundleName));
-    }
-    AnalyticsProxy::TrackEvent(AnalyticsProxy::CAT_APPSTATS, AnalyticsProxy::ACTION_BIKE_DOWNLOAD_TIME,
-                               Time::Now() - aDownload.StartTime);
-    SendNotification(OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED, model.AssetBundleName);
-    _View->UpdateDownloadState(model.Name, 1, ModelState::Loaded);
-}
-
-void BikeSelectMediator::HandleDownloadFailed(const Download& aDownload, const Failure& aFailure) {
-    if (_View->HasDownloadIndicator(aDownload.Model->Name))
-        _View->HideDownloadIndicator();
-    aDownload.Model->SetState(ModelState::NotLoaded);
-    OfferRetry(aDownload.Model->Name, aFailure);
-}
-
-void BikeSelectMediator::OfferRetry(const QString& aBikeId, const Failure& aFailure) {
-    Model::VO::ErrorNotificationVO error;
-    error.Exception = aFailure;
-    error.RetryCallback = Guard([this, aBikeId] { LoadModel(aBikeId); });
-    SendNotification(OrvexBikesNotes::SHOW_ERROR_NOTIFICATION, error);
+void BikeSelectMediator::FollowDownloads() {
+    _Downloader.Progressed.Add(this, [this](const ModelDownloader::ModelEntry& aModel, float aProgress) {
+        _View->UpdateDownloadState(aModel.Name, aProgress, aModel.State());
+    });
+    _Downloader.Completed.Add(
+        this, [this](const QString& aBikeId) { _View->UpdateDownloadState(aBikeId, 1, ModelState::Loaded); });
+    _Downloader.Failed.Add(this, [this](const QString& aBikeId) {
+        if (_View->HasDownloadIndicator(aBikeId))
+            _View->HideDownloadIndicator();
+    });
+    _Downloader.RetryRequested.Add(this, &BikeSelectMediator::LoadModel);
 }
 
 } // namespace Orvex::Bikes::View::Mediators

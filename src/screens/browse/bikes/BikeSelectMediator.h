@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/bike/BikeConfiguration.h"
 #include "model/records/api/BikeCategoryModelVO.h"
 #include "screens/browse/bikes/BikeSelectView.h"
+#include "screens/browse/bikes/ModelDownloader.h"
 #include "screens/browse/common/ViewMediator.h"
 
 namespace Orvex::Bikes::View::Mediators {
@@ -20,12 +20,6 @@ public:
 private:
     using Cards = std::vector<Components::BikeSelectItem>;
 
-    struct Download {
-        std::shared_ptr<Configuration::BikeConfiguration::Model> Model;
-        double StartTime = 0;
-        float Progress = 0;
-    };
-
     void BindView() override;
     void PopulateView(bool aAnimate);
     Components::BikeSelectItem DescribeBike(const Model::VO::API::BikeCategoryModelVO& aBike) const;
@@ -41,9 +35,9 @@ private:
     void HandleModelDeselection(const QString& aBikeId, const QString& aSize);
 
     void LoadModel(const QString& aBikeId);
-    void HandleDownloadComplete(const Download& aDownload);
-    void HandleDownloadFailed(const Download& aDownload, const Failure& aFailure);
-    void OfferRetry(const QString& aBikeId, const Failure& aFailure);
+    void FollowDownloads();
+
+    ModelDownloader _Downloader{*this};
 
     /// The bike opened since the grid was last shown.
     QString _SelectedBikeId;

@@ -15,23 +15,11 @@ Panel {
         configureIcon: done
     }
 
-    ImageElement {
+    ProgressRing {
         id: ring
         name: "Ring"
         anchors.centerIn: parent
         width: 2 * Theme.touchTarget
-        height: width
-        color: Theme.accent
-
-        ShaderEffect {
-            readonly property real _FillAmount: ring.fillAmount
-            readonly property real thickness: 2 * Theme.spaceXS / width
-            readonly property color fillColor: ring.color
-            readonly property color trackColor: Theme.nightLine
-
-            anchors.fill: parent
-            fragmentShader: Qt.resolvedUrl("shaders/DownloadIcon.frag.qsb")
-        }
     }
 
     Label {

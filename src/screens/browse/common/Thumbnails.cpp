@@ -5,16 +5,22 @@
 
 namespace Orvex::Bikes::View::Components {
 
+Promise<QImage> LoadPicture(Core::Model::Proxies::Loading::TexturesProxy& aTextures, const QString& aUrl,
+                            Model::Enums::TextureType aType, const QString& aWarning) {
+    const Promise<QImage> picture;
+    aTextures.GetTexture(aUrl, aType).Then([=](const QImage& aPicture) { picture.Resolve(aPicture); }).Catch([=] {
+        Vosk::StageLib::Utilities::Logging::DebugLogger::LogWarning(aWarning);
+        picture.Resolve();
+    });
+    return picture;
+}
+
 Promise<std::vector<QImage>> LoadThumbnails(Core::Model::Proxies::Loading::TexturesProxy& aTextures,
                                             const QStringList& aUrls) {
-    std::vector<Promise<QImage>> pictures(aUrls.size());
-    for (qsizetype i = 0; i < aUrls.size(); ++i)
-        aTextures.GetTexture(aUrls[i], Model::Enums::TextureType::Thumbnail)
-            .Then([picture = pictures[i]](const QImage& aPicture) { picture.Resolve(aPicture); })
-            .Catch([picture = pictures[i], url = aUrls[i]] {
-                picture.Resolve();
-                Vosk::StageLib::Utilities::Logging::DebugLogger::LogWarning("No media loaded for :" + url);
-            });
+    std::vector<Promise<QImage>> pictures;
+    for (const QString& url : aUrls)
+        pictures.push_back(
+            LoadPicture(aTextures, url, Model::Enums::TextureType::Thumbnail, "No media loaded for :" + url));
     return WhenAll(pictures);
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "core/loading/TextureType.h"
 #include "model/base/ProxyDeclarations.h"
 #include "platform/async/Promise.h"
 
 #include <QImage>
 
 namespace Orvex::Bikes::View::Components {
+
+/// Always resolves: when the picture cannot be had, with a null one after logging aWarning.
+Promise<QImage> LoadPicture(Core::Model::Proxies::Loading::TexturesProxy& aTextures, const QString& aUrl,
+                            Model::Enums::TextureType aType, const QString& aWarning);
 
 /// Requests all pictures at once and always resolves with them in order. One that fails is logged and comes back null.
 Promise<std::vector<QImage>> LoadThumbnails(Core::Model::Proxies::Loading::TexturesProxy& aTextures,

@@ -69,18 +69,9 @@ Panel {
         anchors.fill: parent
         active: false
 
-        ShaderEffect {
+        Wipe {
             id: wipe
-
-            readonly property Item picture: capture
-            property real _RectWidth: 1
-            property real _RectHeight: 1
-            property real _Angle
-            property real _Flip
-            property real _Value
-
-            anchors.fill: parent
-            fragmentShader: Qt.resolvedUrl("shaders/Wipe.frag.qsb")
+            picture: capture
         }
     }
 }

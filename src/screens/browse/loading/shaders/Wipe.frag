@@ -8,6 +8,7 @@ layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform Uniforms {
     mat4 qt_Matrix;
     float qt_Opacity;
+    vec4 _Color;
     float _RectWidth;
     float _RectHeight;
     float _Angle; // Radians from upright.
@@ -21,5 +22,5 @@ void main() {
     float extent = across.x + across.y;
     float along = dot(mix(qt_TexCoord0, 1.0 - qt_TexCoord0, _Flip), across);
     float remains = clamp(along + 1.0 - _Value * (extent + 1.0), 0.0, 1.0);
-    fragColor = texture(picture, qt_TexCoord0) * (remains * qt_Opacity);
+    fragColor = texture(picture, qt_TexCoord0) * _Color * (remains * qt_Opacity);
 }

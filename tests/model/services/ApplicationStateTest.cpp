@@ -95,6 +95,9 @@ TEST_F(StateMachine, LeavingStopsASessionThatIsStillStarting) {
     struct StartingSession : ARSession {
         bool IsStarting() const override { return true; }
         bool IsStarted() const override { return false; }
+        Orvex::Camera* Camera() const override { return nullptr; }
+        bool IsMarkerFound() const override { return false; }
+        void ResetExtendedTracking() override {}
         void ShowUI() override {}
         void HideUI() override {}
     };

@@ -7,6 +7,11 @@ GridLayoutGroup::GridLayoutGroup() {
     connect(this, &QQuickItem::visibleChildrenChanged, this, &GridLayoutGroup::Invalidate);
 }
 
+// The item's base still removes the children, and announces it, after this part of the object is gone.
+GridLayoutGroup::~GridLayoutGroup() {
+    disconnect(this, &QQuickItem::visibleChildrenChanged, this, &GridLayoutGroup::Invalidate);
+}
+
 void GridLayoutGroup::SetCellSize(Vector2 aSize) {
     setProperty("cellSize", QSizeF(aSize.x, aSize.y));
 }

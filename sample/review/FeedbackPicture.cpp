@@ -7,7 +7,8 @@
 namespace Orvex::Sample {
 namespace {
 
-constexpr QSize SIZE(1280, 800);
+constexpr int WIDTH = 1280;
+constexpr QSize WITHOUT_PHOTO(WIDTH, 800);
 const QColor MARK_COLOUR(204, 0, 0);
 const QColor HALO_COLOUR(255, 255, 255, 190);
 constexpr double LINE_WIDTH = 7;
@@ -15,20 +16,20 @@ constexpr double HALO_WIDTH = 13;
 constexpr double HEAD_LENGTH = 34;
 constexpr double HEAD_ANGLE = 28;
 
-QPointF At(const Json& aValues, size_t aIndex) {
-    return {AsFloat(aValues.at(aIndex)) * SIZE.width(), AsFloat(aValues.at(aIndex + 1)) * SIZE.height()};
+QPointF At(const Json& aValues, size_t aIndex, QSize aSize) {
+    return {AsFloat(aValues.at(aIndex)) * aSize.width(), AsFloat(aValues.at(aIndex + 1)) * aSize.height()};
 }
 
-QPainterPath Circle(const Json& aValues) {
+QPainterPath Circle(const Json& aValues, QSize aSize) {
     QPainterPath path;
-    const double radius = AsFloat(aValues.at(2)) * SIZE.height();
-    path.addEllipse(At(aValues, 0), radius, radius);
+    const double radius = AsFloat(aValues.at(2)) * aSize.height();
+    path.addEllipse(At(aValues, 0, aSize), radius, radius);
     return path;
 }
 
 /// A shaft with an open head at its end.
-QPainterPath Arrow(const Json& aValues) {
-    const QLineF shaft(At(aValues, 0), At(aValues, 2));
+QPainterPath Arrow(const Json& aValues, QSize aSize) {
+    const QLineF shaft(At(aValues, 0, aSize), At(aValues, 2, aSize));
     QPainterPath path(shaft.p1());
     path.lineTo(shaft.p2());
     for (const double side : {-HEAD_ANGLE, HEAD_ANGLE}) {
@@ -49,21 +50,18 @@ void Stroke(QPainter& aPainter, const QPainterPath& aPath) {
 } // namespace
 
 QImage FeedbackPicture(const QImage& aPhoto, const Json& aMarks, const QColor& aBackdrop) {
-    QImage picture(SIZE, QImage::Format_RGB32);
+    QImage picture(WITHOUT_PHOTO, QImage::Format_RGB32);
     picture.fill(aBackdrop);
+    if (!aPhoto.isNull())
+        picture = aPhoto.scaledToWidth(WIDTH, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!aPhoto.isNull()) {
-        const QImage cover = aPhoto.scaled(SIZE, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        painter.drawImage(QPoint((SIZE.width() - cover.width()) / 2, (SIZE.height() - cover.height()) / 2), cover);
-    }
     painter.setBrush(Qt::NoBrush);
     for (const Json& mark : aMarks) {
         if (HasValue(mark, "circle"))
-            Stroke(painter, Circle(GetArray(mark, "circle")));
+            Stroke(painter, Circle(GetArray(mark, "circle"), picture.size()));
         if (HasValue(mark, "arrow"))
-            Stroke(painter, Arrow(GetArray(mark, "arrow")));
+            Stroke(painter, Arrow(GetArray(mark, "arrow"), picture.size()));
     }
     return picture;
 }

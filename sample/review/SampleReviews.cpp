@@ -65,13 +65,17 @@ Decision ReadDecision(const Json& aData, const QString& aId, const BikeConfigura
                       .CreatorId = GetString(aData, "by"),
                       .CreatedAt = GetString(aData, "at")};
     if (const Json& marks = GetArray(aData, "marks"); !marks.empty()) {
-        const QImage photo = aFiles.ContentPicture(Paths::Thumbnail(*aBike.BikeModel));
+        // A close-up of what the reviewer looked at, or else the whole bike.
+        const QString view = GetString(aData, "view");
+        const Model& model = *aBike.BikeModel;
+        const QImage photo = aFiles.ContentPicture(
+            view.isEmpty() ? Paths::Thumbnail(model) : Paths::AccessoryPicture(AccessoryByKey(view), model));
         const QImage picture = FeedbackPicture(photo, marks, aBike.BikeColour->Finish.Main);
         decision.Files.push_back(aFiles.Picture("feedback/" + aId + ".jpg", picture, "screenshot"));
     }
-    if (const QString reference = GetString(aData, "reference"); !reference.isEmpty()) {
-        const QImage picture =
-            aFiles.ContentPicture(Paths::AccessoryPicture(AccessoryByKey(reference), *aBike.BikeModel));
+    if (const Json& reference = GetObject(aData, "reference"); !reference.empty()) {
+        const QImage picture = aFiles.ContentPicture(Paths::AccessoryPicture(
+            AccessoryByKey(GetString(reference, "accessory")), ModelById(GetString(reference, "model"))));
         if (!picture.isNull())
             decision.Files.push_back(aFiles.Picture("feedback/" + aId + "-reference.jpg", picture, "referenceImage"));
     }

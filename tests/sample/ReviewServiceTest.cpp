@@ -317,7 +317,7 @@ TEST_F(ReviewServiceTest, SeedsReviewsOfRealBikesWithTheirBundlesAndEarlierFeedb
     EXPECT_THAT(Strings(GetArray(GetObject(rejected, "data"), "files"), "fileType"),
                 ElementsAre("screenshot", "referenceImage"));
     const auto picture = GetFile(GetString(rejected["data"]["files"][0], "filePath"), TokenOf(REVIEWER));
-    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(picture->body)).size(), QSize(1280, 800));
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(picture->body)).size(), QSize(1280, 960));
 }
 
 } // namespace

@@ -12,10 +12,6 @@
 namespace Orvex::Sample {
 namespace {
 
-constexpr int OK = 200;
-constexpr int BAD_REQUEST = 400;
-constexpr int UNAUTHORISED = 401;
-constexpr int NOT_FOUND = 404;
 constexpr char BEARER[] = "Bearer ";
 constexpr char UPLOADS[] = "uploads";
 // Two pictures at their largest, in Base64, and the rest of the decision.
@@ -28,7 +24,7 @@ QString Parameter(const httplib::Request& aRequest, size_t aIndex = 1) {
 Json BodyOf(const httplib::Request& aRequest) {
     Json body = ParseJsonObject(QByteArray::fromStdString(aRequest.body));
     if (body.is_null())
-        throw Refusal(BAD_REQUEST, "The request needs a JSON object.");
+        throw Refusal(Http::BAD_REQUEST, "The request needs a JSON object.");
     return body;
 }
 
@@ -85,7 +81,7 @@ void ReviewService::Route(httplib::Server& aServer) {
                      const auto signedIn =
                          _Book->Accounts().SignIn(GetString(body, "email"), GetString(body, "password"));
                      if (!signedIn)
-                         throw Refusal(UNAUTHORISED, "The e-mail address or the password is wrong.");
+                         throw Refusal(Http::UNAUTHORISED, "The e-mail address or the password is wrong.");
                      Json user = ReviewJson::User(*signedIn->second);
                      user["access_token"] = QString::fromLatin1(signedIn->first);
                      return Message("Signed in.", {{"user", user}});
@@ -128,7 +124,7 @@ void ReviewService::Route(httplib::Server& aServer) {
 }
 
 void ReviewService::Answer(const httplib::Request& aRequest, httplib::Response& aResponse, const Handler& aHandler) {
-    int status = OK;
+    int status = Http::OK;
     Json result;
     try {
         const std::scoped_lock lock(_Mutex);
@@ -137,7 +133,7 @@ void ReviewService::Answer(const httplib::Request& aRequest, httplib::Response& 
         status = refusal.Status;
         result = Message(refusal.what());
     } catch (const JsonError& error) {
-        status = BAD_REQUEST;
+        status = Http::BAD_REQUEST;
         result = Message(QString("The request is malformed: %1").arg(error.what()));
     }
     aResponse.status = status;
@@ -150,14 +146,14 @@ void ReviewService::ServeFile(const httplib::Request& aRequest, httplib::Respons
         const std::scoped_lock lock(_Mutex);
         const QByteArray token = QByteArray::fromStdString(aRequest.get_param_value("token"));
         if (!_Book->Accounts().Holder(token)) {
-            aResponse.status = UNAUTHORISED;
+            aResponse.status = Http::UNAUTHORISED;
             return;
         }
     }
     const QString file = Parameter(aRequest);
     const auto content = ReadInside(aFolder, file);
     if (!content) {
-        aResponse.status = NOT_FOUND;
+        aResponse.status = Http::NOT_FOUND;
         return;
     }
     Send(aRequest, aResponse, content->toStdString(), ContentType(file));
@@ -168,7 +164,7 @@ const Account& ReviewService::Caller(const httplib::Request& aRequest) const {
     const Account* account =
         header.startsWith(BEARER) ? _Book->Accounts().Holder(header.mid(qsizetype(strlen(BEARER)))) : nullptr;
     if (!account)
-        throw Refusal(UNAUTHORISED, "Please sign in again.");
+        throw Refusal(Http::UNAUTHORISED, "Please sign in again.");
     return *account;
 }
 

@@ -256,6 +256,22 @@ TEST_F(ReviewServiceTest, KeepsADecisionsPicturesOnceUnderNamesOfItsOwn) {
     EXPECT_EQ(GetFile(GetString(file, "filePath"), token)->body, ReadFile(kept)->toStdString());
 }
 
+TEST_F(ReviewServiceTest, KeepsWhatItHoldsWhileItIsDownAndTokensStayValid) {
+    const QByteArray token = TokenOf(REVIEWER);
+    const std::string path = "/api/sessionitem/review/r-quessar-touring-1";
+    const Json decision = {{"status", "External review rejected"},
+                           {"comment", "Darker lids."},
+                           {"data", {{"files", {{{"fileType", "screenshot"}, {"dataUrl", DataUrl(Snapshot())}}}}}}};
+    _Service.Stop();
+    EXPECT_EQ(Call("POST", path, token, decision).Http, 0);
+    _Service.Restart();
+    EXPECT_EQ(Call("POST", path, token, decision).Status(), "200");
+    EXPECT_EQ(_Service.Uploads().size(), 1u);
+    EXPECT_EQ(_Service.CountRequests("sessionitem/review"), 1);
+    const Json review = _Service.Session("r-quessar-touring");
+    EXPECT_EQ(GetArray(review["sessionItems"][0], "status").size(), 2u);
+}
+
 TEST_F(ReviewServiceTest, RefusesPicturesThatAreNoneOrTooLargeAndKeepsNothingOfTheirDecision) {
     const QString png = DataUrl(Snapshot(), "PNG").replace("image/jpg", "image/png");
     const QString large = "data:image/jpg;base64," + QString(UploadFolder::MAX_BYTES / 3 * 4 + 8, 'A');

@@ -70,48 +70,19 @@ QStringList ReviewService::Uploads() const {
 void ReviewService::Route(httplib::Server& aServer) {
     aServer.set_payload_max_length(MAX_REQUEST_BYTES);
     const auto api = [](const char* aPath) { return std::string("/+") + API_PATH + aPath; };
-    const auto answer = [this](auto aHandler) {
-        return [this, aHandler](const httplib::Request& aRequest, httplib::Response& aResponse) {
-            Answer(aRequest, aResponse, aHandler);
+    const auto answer = [this](Json (ReviewService::*aEndpoint)(const httplib::Request&)) {
+        return [this, aEndpoint](const httplib::Request& aRequest, httplib::Response& aResponse) {
+            Answer(aRequest, aResponse, [&] { return (this->*aEndpoint)(aRequest); });
         };
     };
-
-    aServer.Post(api("login"), answer([this](const httplib::Request& aRequest) {
-                     const Json body = BodyOf(aRequest);
-                     const auto signedIn =
-                         _Book->Accounts().SignIn(GetString(body, "email"), GetString(body, "password"));
-                     if (!signedIn)
-                         throw Refusal(Http::UNAUTHORISED, "The e-mail address or the password is wrong.");
-                     Json user = ReviewJson::User(*signedIn->second);
-                     user["access_token"] = QString::fromLatin1(signedIn->first);
-                     return Message("Signed in.", {{"user", user}});
-                 }));
-    aServer.Get(api("validatetoken"), answer([this](const httplib::Request& aRequest) {
-                    return Message("The token is valid.", {{"user", ReviewJson::User(Caller(aRequest))}});
-                }));
-    aServer.Get(api("users"), answer([this](const httplib::Request& aRequest) {
-                    Caller(aRequest);
-                    return Message({}, {{"users", _Book->Users()}});
-                }));
-    aServer.Get(api("sessions"), answer([this](const httplib::Request& aRequest) {
-                    return Message({}, {{"sessions", _Book->SessionsFor(Caller(aRequest))}});
-                }));
-    aServer.Get(api("session/finish/([^/]+)"), answer([this](const httplib::Request& aRequest) {
-                    const QString status = _Book->Finish(Caller(aRequest), Parameter(aRequest));
-                    return Message(QString("The review is now \"%1\".").arg(status));
-                }));
-    aServer.Post(api("session/edit"), answer([this](const httplib::Request& aRequest) {
-                     const Review& review = _Book->Assign(Caller(aRequest), BodyOf(aRequest));
-                     return Message("Assigned.", {{"session", ReviewJson::Session(review, _Book->Accounts())}});
-                 }));
-    aServer.Post(api("sessionitem/review/([^/]+)"), answer([this](const httplib::Request& aRequest) {
-                     const Review& review = _Book->Decide(Caller(aRequest), Parameter(aRequest), BodyOf(aRequest));
-                     return Message("Decision kept.", {{"session", ReviewJson::Session(review, _Book->Accounts())}});
-                 }));
-    aServer.Post(api("sessionitem/edit"), answer([this](const httplib::Request& aRequest) {
-                     _Book->Edit(Caller(aRequest), BodyOf(aRequest));
-                     return Message("The item waits for a new decision.");
-                 }));
+    aServer.Post(api("login"), answer(&ReviewService::SignIn));
+    aServer.Get(api("validatetoken"), answer(&ReviewService::ValidateToken));
+    aServer.Get(api("users"), answer(&ReviewService::ListUsers));
+    aServer.Get(api("sessions"), answer(&ReviewService::ListSessions));
+    aServer.Get(api("session/finish/([^/]+)"), answer(&ReviewService::FinishSession));
+    aServer.Post(api("session/edit"), answer(&ReviewService::AssignUser));
+    aServer.Post(api("sessionitem/review/([^/]+)"), answer(&ReviewService::Decide));
+    aServer.Post(api("sessionitem/edit"), answer(&ReviewService::EditItem));
 
     // Bundles are the range's own; the rest is the service's.
     const std::string files = std::string("/+") + FILES_PATH;
@@ -123,12 +94,55 @@ void ReviewService::Route(httplib::Server& aServer) {
     });
 }
 
+Json ReviewService::SignIn(const httplib::Request& aRequest) {
+    const Json body = BodyOf(aRequest);
+    const auto signedIn = _Book->Accounts().SignIn(GetString(body, "email"), GetString(body, "password"));
+    if (!signedIn)
+        throw Refusal(Http::UNAUTHORISED, "The e-mail address or the password is wrong.");
+    Json user = ReviewJson::User(*signedIn->second);
+    user["access_token"] = QString::fromLatin1(signedIn->first);
+    return Message("Signed in.", {{"user", user}});
+}
+
+Json ReviewService::ValidateToken(const httplib::Request& aRequest) {
+    return Message("The token is valid.", {{"user", ReviewJson::User(Caller(aRequest))}});
+}
+
+Json ReviewService::ListUsers(const httplib::Request& aRequest) {
+    Caller(aRequest);
+    return Message({}, {{"users", _Book->Users()}});
+}
+
+Json ReviewService::ListSessions(const httplib::Request& aRequest) {
+    return Message({}, {{"sessions", _Book->SessionsFor(Caller(aRequest))}});
+}
+
+Json ReviewService::FinishSession(const httplib::Request& aRequest) {
+    const QString status = _Book->Finish(Caller(aRequest), Parameter(aRequest));
+    return Message(QString("The review is now \"%1\".").arg(status));
+}
+
+Json ReviewService::AssignUser(const httplib::Request& aRequest) {
+    const Review& review = _Book->Assign(Caller(aRequest), BodyOf(aRequest));
+    return Message("Assigned.", {{"session", ReviewJson::Session(review, _Book->Accounts())}});
+}
+
+Json ReviewService::Decide(const httplib::Request& aRequest) {
+    const Review& review = _Book->Decide(Caller(aRequest), Parameter(aRequest), BodyOf(aRequest));
+    return Message("Decision kept.", {{"session", ReviewJson::Session(review, _Book->Accounts())}});
+}
+
+Json ReviewService::EditItem(const httplib::Request& aRequest) {
+    _Book->Edit(Caller(aRequest), BodyOf(aRequest));
+    return Message("The item waits for a new decision.");
+}
+
 void ReviewService::Answer(const httplib::Request& aRequest, httplib::Response& aResponse, const Handler& aHandler) {
     int status = Http::OK;
     Json result;
     try {
         const std::scoped_lock lock(_Mutex);
-        result = aHandler(aRequest);
+        result = aHandler();
     } catch (const Refusal& refusal) {
         status = refusal.Status;
         result = Message(refusal.what());

@@ -209,9 +209,11 @@ TEST_F(ReviewServiceTest, RunsAReviewFromNewToClosedAsEachPhaseAllows) {
     const auto assign = [&](const char* aWho, const char* aRole, const char* aAccount) {
         return Call("POST", "/api/session/edit", TokenOf(aWho), {{"_id", review}, {aRole, aAccount}}).Status();
     };
-    EXPECT_EQ(assign(OTHER_REVIEWER, "reviewer", "u-jonas-lind"), "404");
+    EXPECT_EQ(assign(APPROVER, "reviewer", "u-ines-varga"), "404"); // not hers before she is named
     EXPECT_EQ(assign(MANAGER, "approver", "u-ines-varga"), "400");  // she is no approver
+    EXPECT_EQ(assign(MANAGER, "approver", "u-anouk-haas"), "200");
     EXPECT_EQ(assign(APPROVER, "approver", "u-anouk-haas"), "403"); // managers name approvers
+    EXPECT_EQ(assign(APPROVER, "artist", "u-lea-moreau"), "403");
 
     for (size_t step = 0; step < steps.size(); ++step) {
         const Step& s = steps[step];

@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "sample/publishing/MappingDocument.h"
+#include "tests/sample/Members.h"
 #include "tests/support/Sandbox.h"
 
 #include <QBuffer>
@@ -42,13 +43,6 @@ QImage Snapshot() {
     QImage picture(64, 40, QImage::Format_RGB32);
     picture.fill(QColor("#b4531f"));
     return picture;
-}
-
-QStringList Strings(const Json& aList, const char* aKey) {
-    QStringList values;
-    for (const Json& element : aList)
-        values << GetString(element, aKey);
-    return values;
 }
 
 class ReviewServiceTest : public testing::Test {
@@ -165,7 +159,7 @@ TEST_F(ReviewServiceTest, ShowsEachAccountTheReviewsItTakesPartIn) {
     };
     for (const auto& [email, reviews] : cases) {
         const Json sessions = GetArray(Call("GET", "/api/sessions", TokenOf(email)).Result(), "sessions");
-        EXPECT_EQ(Strings(sessions, "_id"), reviews) << email;
+        EXPECT_EQ(Members(sessions, "_id"), reviews) << email;
     }
 }
 
@@ -318,7 +312,7 @@ TEST_F(ReviewServiceTest, SeedsReviewsOfRealBikesWithTheirBundlesAndEarlierFeedb
         QStringList prefabs;
         for (const Json& entry : GetArray(mapping, "prefabs")) {
             if (GetString(entry, "model") == model)
-                prefabs << Strings(GetArray(entry, "configurableParts"), "prefab");
+                prefabs << Members(GetArray(entry, "configurableParts"), "prefab");
         }
         for (const Json& item : GetArray(review, "sessionItems"))
             EXPECT_THAT(GetStringList(item["data"]["configuration"], "parts"), IsSubsetOf(prefabs)) << item.dump();
@@ -332,7 +326,7 @@ TEST_F(ReviewServiceTest, SeedsReviewsOfRealBikesWithTheirBundlesAndEarlierFeedb
     const Json quessar = _Service.Session("r-quessar-touring");
     const Json& rejected = quessar["sessionItems"][1]["status"][0];
     EXPECT_EQ(GetString(rejected, "status"), "Internal rejected");
-    EXPECT_THAT(Strings(GetArray(GetObject(rejected, "data"), "files"), "fileType"),
+    EXPECT_THAT(Members(GetArray(GetObject(rejected, "data"), "files"), "fileType"),
                 ElementsAre("screenshot", "referenceImage"));
     const auto picture = GetFile(GetString(rejected["data"]["files"][0], "filePath"), TokenOf(REVIEWER));
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(picture->body)).size(), QSize(1280, 960));

@@ -36,7 +36,9 @@ Json Message(const QString& aText, Json aRest = Json::object()) {
 
 } // namespace
 
-ReviewService::ReviewService(const QString& aContentFolder) : _BundleFolder(aContentFolder + '/' + Paths::Asset("/")) {
+ReviewService::ReviewService(const QString& aContentFolder)
+    : _Folder(QDir::tempPath() + "/orvex-review-service-XXXXXX"),
+      _BundleFolder(aContentFolder + '/' + Paths::Asset("/")) {
     if (!_Folder.isValid())
         throw std::runtime_error("The review service has no folder for its files");
     SampleReviews sample = ReadSampleReviews(aContentFolder, _Folder.path(), FILES_PATH);

@@ -1,0 +1,143 @@
+#include "tests/journeys/support/ConfiguratorJourney.h"
+
+#include "model/catalogue/AccessoryCatalogueProxy.h"
+#include "screens/configure/catalogue/AccessoryCatalogueMediator.h"
+
+namespace Orvex::Testing {
+namespace {
+
+using Bikes::Model::Proxies::AccessoryCatalogueProxy;
+using Bikes::View::Components::AccessoryCatalogueView;
+using Bikes::View::Mediators::AccessoryCatalogueMediator;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Catalogue : public ConfiguratorJourney {
+protected:
+    static void Look(const QString& aName) {
+        Advance(1.6f);
+        Screenshot("catalogue/" + aName);
+    }
+
+    static AccessoryCatalogueView& View() { return *Scene::FindOfType<AccessoryCatalogueView>(); }
+
+    static QStringList Cards() {
+        QStringList names;
+        for (const auto* card : View().GridView->GetItems())
+            names.append(card->Name());
+        return names;
+    }
+
+    static QStringList Chips() { return ShownTexts("FilterOptions"); }
+    static QString Results() { return ShownTexts("ResultsText").join(""); }
+
+    /// What the catalogue holds for these filters.
+    static int Matches(const QStringList& aModels, const QStringList& aCategories, Vector2 aPrices = {0, 0}) {
+        return static_cast<int>(
+            Get<AccessoryCatalogueProxy>().GetFilteredAccessories(aModels, aCategories, aPrices).size());
+    }
+
+    void Open() {
+        Tap("ACCESSORIES");
+        WaitFor(ApplicationState::AccessoriesCatalogue);
+        WaitFor("the cards", [] { return FindShown("AccessoryCatalogue > NoItemsText") || !Cards().empty(); });
+    }
+
+    static void OpenFilters() {
+        Tap("FilterButton");
+        Advance(0.8f);
+    }
+
+    static void Choose(const QString& aList, const QStringList& aValues) {
+        Tap(aList);
+        Advance(0.8f);
+        for (const QString& value : aValues)
+            Tap("FilterList > " + value);
+        Tap("FilterList > BackButton");
+        Advance(0.8f);
+    }
+
+    /// Moves a thumb of the price bar by a share of the bar's width.
+    static void DragThumb(const QString& aThumb, float aShare) {
+        const Element& bar = *FindShown("HitArea");
+        const float width = bar.LocalToScreen({bar.Width(), 0}).x - bar.LocalToScreen({0, 0}).x;
+        const Vector2 from = CentreOf(*FindShown("PriceFilter > " + aThumb));
+        Drag(from, from + Vector2(aShare * width, 0), 0.4f);
+        Advance(0.2f);
+    }
+};
+
+TEST_F(Catalogue, FiltersByModelCategoryAndPriceAndOpensAnAccessory) {
+    ReachHome();
+    Open();
+    const int all = Matches({}, {});
+    ASSERT_GT(all, AccessoryCatalogueMediator::PAGE_SIZE);
+    EXPECT_EQ(Cards().size(), AccessoryCatalogueMediator::PAGE_SIZE);
+    Look("01-cards");
+
+    OpenFilters();
+    EXPECT_EQ(Results(), QString::number(all) + " items");
+    EXPECT_THAT(Chips(), IsEmpty());
+    Choose("BikeModelsButton", {"Quessar", "Korvath"});
+    Choose("CategoriesButton", {"luggage"});
+    Look("02-chips");
+    EXPECT_THAT(Chips(), ElementsAre("Quessar", "Korvath", "Luggage"));
+    EXPECT_TRUE(FindShown("ClearButton"));
+    EXPECT_EQ(Results(), QString::number(Matches({"Quessar", "Korvath"}, {"luggage"})) + " items");
+
+    Tap("FilterOptions > luggage > Border");
+    EXPECT_THAT(Chips(), ElementsAre("Quessar", "Korvath"));
+    EXPECT_EQ(Cards().size(), std::min(Matches({"Quessar", "Korvath"}, {}), AccessoryCatalogueMediator::PAGE_SIZE));
+
+    Tap("PriceButton");
+    Advance(0.8f);
+    Look("03-price");
+    DragThumb("MinPriceDrag", 0.2f);
+    DragThumb("MaxPriceDrag", -0.3f);
+    const Vector2 chosen = Scene::FindOfType<Bikes::View::Components::PriceDragBar>()->PriceRangeSelected;
+    Look("04-price-dragged");
+    Tap("PriceFilter > BackButton");
+    Advance(0.8f);
+    EXPECT_EQ(Chips().size(), 4);
+    EXPECT_EQ(View().PriceRange, chosen);
+    Tap("ViewItemsButton");
+    Advance(1);
+    EXPECT_FALSE(FindShown("Popup"));
+    EXPECT_EQ(Cards().size(), Matches({"Quessar", "Korvath"}, {}, chosen));
+    Look("05-filtered");
+
+    OpenFilters();
+    Tap("ClearButton");
+    Advance(0.5f);
+    EXPECT_THAT(Chips(), IsEmpty());
+    EXPECT_EQ(Results(), QString::number(all) + " items");
+    // The list that chose the models has forgotten them too.
+    Tap("PriceButton");
+    Advance(0.8f);
+    Tap("PriceFilter > BackButton");
+    Advance(0.8f);
+    EXPECT_THAT(Chips(), IsEmpty());
+    Tap("CloseButton");
+    Advance(1);
+
+    const QString card = Cards().first();
+    Tap("AccessoryCatalogue > " + card);
+    Advance(1);
+    Look("06-details");
+    EXPECT_EQ(ShownTexts("Details > PartNumber"), QStringList{card});
+    Tap("FindDealerButton");
+    Answer(true);
+    ASSERT_EQ(Desktop.Opened.size(), 1);
+    EXPECT_THAT(Desktop.Opened[0].toStdString(), HasSubstr("utm_campaign=Menu"));
+
+    Tap("AccessoryCatalogue > BackButton");
+    Advance(1);
+    EXPECT_FALSE(FindShown("Details"));
+    EXPECT_EQ(State(), ApplicationState::AccessoriesCatalogue);
+    Tap("AccessoryCatalogue > BackButton");
+    WaitFor(ApplicationState::RangeMenu);
+}
+
+} // namespace
+} // namespace Orvex::Testing

@@ -49,11 +49,13 @@ protected:
         Advance(0.8f);
     }
 
+    /// Taps the values in the list that the button opens, and takes a picture of it.
     static void Choose(const QString& aList, const QStringList& aValues) {
         Tap(aList);
         Advance(0.8f);
         for (const QString& value : aValues)
             Tap("FilterList > " + value);
+        Look("list-" + aList);
         Tap("FilterList > BackButton");
         Advance(0.8f);
     }
@@ -137,6 +139,94 @@ TEST_F(Catalogue, FiltersByModelCategoryAndPriceAndOpensAnAccessory) {
     EXPECT_EQ(State(), ApplicationState::AccessoriesCatalogue);
     Tap("AccessoryCatalogue > BackButton");
     WaitFor(ApplicationState::RangeMenu);
+}
+
+TEST_F(Catalogue, FetchesOneThumbnailAtATimeAndStartsEachVisitAfresh) {
+    ReachHome();
+    Host.ClearRequests();
+    Host.Stall("Images/accessories/");
+    Tap("RANGE");
+    Tap("CATEGORY-accessories");
+    WaitFor("the cards", [] { return !Cards().empty(); });
+    Advance(1);
+    EXPECT_EQ(Host.CountRequests("Images/accessories/"), 1);
+    Host.ClearFaults();
+    WaitFor("the thumbnails",
+            [this] { return Host.CountRequests("Images/accessories/") == AccessoryCatalogueMediator::PAGE_SIZE; });
+    Advance(1);
+    EXPECT_EQ(Host.CountRequests("Images/accessories/"), AccessoryCatalogueMediator::PAGE_SIZE);
+    for (const auto& request : Host.Requests())
+        if (request.Path.contains("Images/accessories/"))
+            EXPECT_EQ(request.Query, "rmode=max&width=512");
+
+    OpenFilters();
+    Choose("CategoriesButton", {"luggage", "care"});
+    Tap("ViewItemsButton");
+    Advance(1);
+    EXPECT_EQ(Cards().size(), Matches({}, {"luggage", "care"}));
+    Tap("AccessoryCatalogue > BackButton");
+    WaitFor(ApplicationState::RangeMenu);
+
+    Open();
+    EXPECT_EQ(Cards().size(), AccessoryCatalogueMediator::PAGE_SIZE);
+    OpenFilters();
+    EXPECT_THAT(Chips(), IsEmpty());
+    Tap("CategoriesButton");
+    Advance(0.8f);
+    EXPECT_FALSE(FindShown("FilterList > luggage > Select"));
+    Tap("FilterList > BackButton");
+    Advance(0.8f);
+    EXPECT_THAT(Chips(), IsEmpty());
+}
+
+TEST_F(Catalogue, SpeaksTheMarketsLanguageAndLetsGoAfterAFailedLoad) {
+    ReachHome();
+    Open();
+    OpenFilters();
+    Choose("CategoriesButton", {"luggage"});
+    EXPECT_THAT(Chips(), ElementsAre("Luggage"));
+    Tap("ViewItemsButton");
+    Advance(1);
+    Tap("AccessoryCatalogue > BackButton");
+    WaitFor(ApplicationState::RangeMenu);
+
+    ChangeMarket("de-DE");
+    Host.Fail("/accessories", 500);
+    Tap("ACCESSORIES");
+    WaitForDialog();
+    Answer(false);
+    WaitFor("the indicator to go", [this] { return !IsBusy(); });
+    EXPECT_TRUE(Cards().empty());
+    Tap("AccessoryCatalogue > BackButton");
+    WaitFor(ApplicationState::RangeMenu);
+
+    Host.ClearFaults();
+    Open();
+    OpenFilters();
+    EXPECT_EQ(Results(), QString::number(Matches({}, {})) + " Artikel");
+    Choose("CategoriesButton", {"luggage"});
+    EXPECT_THAT(Chips(), ElementsAre("Gepäck"));
+    Look("german-chips");
+    Tap("PriceButton");
+    Look("german-price");
+    Tap("PriceFilter > BackButton");
+    Advance(0.8f);
+    Tap("ViewItemsButton");
+    Look("german-cards");
+    Tap("AccessoryCatalogue > " + Cards().first());
+    Look("german-details");
+
+    for (const QSize size : {QSize(360, 640), QSize(1024, 1366)}) {
+        ShowWindow(size.width(), size.height());
+        Look(QString("german-details-%1").arg(size.width()));
+        Tap("AccessoryCatalogue > BackButton");
+        Look(QString("german-cards-%1").arg(size.width()));
+        OpenFilters();
+        Look(QString("german-filters-%1").arg(size.width()));
+        Tap("CloseButton");
+        Advance(1);
+        Tap("AccessoryCatalogue > " + Cards().first());
+    }
 }
 
 } // namespace

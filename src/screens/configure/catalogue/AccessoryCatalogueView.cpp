@@ -30,6 +30,13 @@ void AccessoryCatalogueView::OnStart() {
     Popup->Dispose();
 }
 
+void AccessoryCatalogueView::OnEnable() {
+    _ResizeListener.Start([this](Vector2) {
+        if (GridView)
+            GridView->UpdateGrid();
+    });
+}
+
 void AccessoryCatalogueView::Populate(bool aAnimate) {
     if (!GridView)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/browse/common/ResizeListener.h"
 #include "screens/configure/catalogue/AccessoryCatalogueDetailsView.h"
 #include "screens/configure/catalogue/AccessoryCataloguePopupView.h"
 
@@ -55,6 +56,8 @@ public:
 protected:
     void OnStart() override;
     void OnHideComplete() override;
+    void OnEnable() override;
+    void OnDisable() override { _ResizeListener.Stop(); }
 
 private:
     GridViewItem* CreateCard(AccessoryItem& aItem);
@@ -62,6 +65,7 @@ private:
     void Dispose();
 
     QString _SelectedPart;
+    ResizeListener _ResizeListener;
 };
 
 } // namespace Orvex::Bikes::View::Components

@@ -8,7 +8,7 @@ Button {
     id: root
 
     GridViewItem {
-        preferredSize: Qt.size(340, 480)
+        preferredSize: Qt.size(300, 440)
         preferredColSize: Qt.point(2, 3)
         maxColSize: Qt.point(4, 5)
     }

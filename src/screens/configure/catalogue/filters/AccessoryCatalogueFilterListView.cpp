@@ -11,6 +11,13 @@ constexpr float ROWS_FADE = 0.2f;
 
 } // namespace
 
+void AccessoryCatalogueFilterListView::OnEnable() {
+    _ResizeListener.Start([this](Vector2) {
+        if (GridView)
+            GridView->UpdateGrid();
+    });
+}
+
 void AccessoryCatalogueFilterListView::Populate() {
     if (MenuItems.empty() || !GridView)
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/TextElement.h"
+#include "screens/browse/common/ResizeListener.h"
 #include "screens/browse/grid/GridView.h"
 #include "screens/configure/catalogue/SlidingPanel.h"
 #include "screens/configure/catalogue/filters/FilterItem.h"
@@ -55,6 +56,13 @@ public:
     void ValidateSelectedItem(const QString& aValue, const QString& aType);
     void HandleClick(const QString& aValue, const QString& aType);
     void Dispose();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { _ResizeListener.Stop(); }
+
+private:
+    ResizeListener _ResizeListener;
 };
 
 } // namespace Orvex::Bikes::View::Components

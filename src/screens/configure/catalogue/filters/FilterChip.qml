@@ -21,7 +21,7 @@ Element {
 
         Label {
             id: caption
-            x: Theme.spaceM
+            x: Theme.spaceS + Theme.hairline
             anchors.verticalCenter: parent.verticalCenter
             size: Theme.textSmall
             weight: Font.Medium
@@ -29,8 +29,8 @@ Element {
         }
 
         Icon {
-            anchors { right: parent.right; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
-            width: Theme.textSmall
+            anchors { right: parent.right; rightMargin: Theme.spaceS - Theme.hairline; verticalCenter: parent.verticalCenter }
+            width: Theme.textCaption
             height: width
             icon: "close"
             color: Theme.nightMuted

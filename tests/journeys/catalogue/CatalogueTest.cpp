@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class Catalogue : public ConfiguratorJourney {
+class CatalogueScreen : public ConfiguratorJourney {
 protected:
     static void Look(const QString& aName) {
         Advance(1.6f);
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(Catalogue, FiltersByModelCategoryAndPriceAndOpensAnAccessory) {
+TEST_F(CatalogueScreen, FiltersByModelCategoryAndPriceAndOpensAnAccessory) {
     ReachHome();
     Open();
     const int all = Matches({}, {});
@@ -97,12 +97,17 @@ TEST_F(Catalogue, FiltersByModelCategoryAndPriceAndOpensAnAccessory) {
     Look("03-price");
     DragThumb("MinPriceDrag", 0.2f);
     DragThumb("MaxPriceDrag", -0.3f);
-    const Vector2 chosen = Scene::FindOfType<Bikes::View::Components::PriceDragBar>()->PriceRangeSelected;
+    Vector2 chosen = Scene::FindOfType<Bikes::View::Components::PriceDragBar>()->PriceRangeSelected;
     Look("04-price-dragged");
     Tap("PriceFilter > BackButton");
     Advance(0.8f);
-    EXPECT_EQ(Chips().size(), 4);
+    ASSERT_EQ(Chips().size(), 4);
+    EXPECT_TRUE(Chips()[2].startsWith("< ")) << Chips()[2].toStdString();
     EXPECT_EQ(View().PriceRange, chosen);
+    Tap("FilterOptions > " + QString::number(chosen.y) + " > Border");
+    EXPECT_EQ(Chips().size(), 3);
+    EXPECT_EQ(View().PriceRange, Vector2(chosen.x, 0));
+    chosen.y = 0;
     Tap("ViewItemsButton");
     Advance(1);
     EXPECT_FALSE(FindShown("Popup"));
@@ -141,7 +146,7 @@ TEST_F(Catalogue, FiltersByModelCategoryAndPriceAndOpensAnAccessory) {
     WaitFor(ApplicationState::RangeMenu);
 }
 
-TEST_F(Catalogue, FetchesOneThumbnailAtATimeAndStartsEachVisitAfresh) {
+TEST_F(CatalogueScreen, FetchesOneThumbnailAtATimeAndStartsEachVisitAfresh) {
     ReachHome();
     Host.ClearRequests();
     Host.Stall("Images/accessories/");
@@ -179,7 +184,7 @@ TEST_F(Catalogue, FetchesOneThumbnailAtATimeAndStartsEachVisitAfresh) {
     EXPECT_THAT(Chips(), IsEmpty());
 }
 
-TEST_F(Catalogue, SpeaksTheMarketsLanguageAndLetsGoAfterAFailedLoad) {
+TEST_F(CatalogueScreen, SpeaksTheMarketsLanguageAndLetsGoAfterAFailedLoad) {
     ReachHome();
     Open();
     OpenFilters();

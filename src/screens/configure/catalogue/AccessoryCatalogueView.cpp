@@ -1,5 +1,6 @@
 #include "screens/configure/catalogue/AccessoryCatalogueView.h"
 
+#include "baselib/input/InputController.h"
 #include "model/collections/Search.h"
 #include "model/localization/LanguageUtilities.h"
 #include "screens/configure/common/AccessoryTexts.h"
@@ -63,7 +64,7 @@ GridViewItem* AccessoryCatalogueView::CreateCard(AccessoryItem& aItem) {
     disclaimer->SetActive(aItem.IsCustomisedPart);
     disclaimer->GetComponentInChildren<TextElement>()->SetText(AccessoryTexts::CustomisedPartLabel());
     disclaimer->OnClick.Add(this, [this] { OnDisclaimerClick(); });
-    object.GetComponent<Button>()->OnClick.Add(this, [this, name = aItem.PartNumber] { OnPartClicked(name); });
+    object.GetComponent<Button>()->OnClick.Add(this, [this, name = aItem.PartNumber] { HandleButtonClick(name); });
     return card;
 }
 
@@ -114,6 +115,7 @@ void AccessoryCatalogueView::HandleButtonClick(const QString& aName) {
     } else if (aName == "Dealer") {
         BaseButtonBehavior::HandleButtonClick(aName);
     } else {
+        Vosk::StageLib::Input::InputController::Instance().SetMouseUsedByStageGUI();
         OnPartClicked(aName);
     }
 }

@@ -1,5 +1,6 @@
 #include "screens/configure/catalogue/filters/AccessoryCatalogueFilterListView.h"
 
+#include "baselib/input/InputController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextElement.h"
 
@@ -58,6 +59,7 @@ void AccessoryCatalogueFilterListView::ValidateSelectedItem(const QString& aValu
 }
 
 void AccessoryCatalogueFilterListView::HandleClick(const QString& aValue, const QString& aType) {
+    Vosk::StageLib::Input::InputController::Instance().SetMouseUsedByStageGUI();
     ValidateSelectedItem(aValue, aType);
     OnFilterSelect(aValue, aType);
 }

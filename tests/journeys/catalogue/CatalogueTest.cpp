@@ -234,5 +234,33 @@ TEST_F(CatalogueScreen, SpeaksTheMarketsLanguageAndLetsGoAfterAFailedLoad) {
     }
 }
 
+TEST_F(CatalogueScreen, ACatalogueWithoutPricesOrPicturesOffersNoPriceFilterAndFetchesNothing) {
+    Host.Replace("en-GB/accessories", R"({"categories": [
+        {"iconType": "luggage", "iconName": "Luggage", "accessories": [
+            {"partNumber": "OX-T-1", "name": "Roll bag", "bikeIds": ["Quessar"]},
+            {"partNumber": "OX-T-2", "name": "Strap set", "thumbnailUrl": "", "price": 0, "bikeIds": ["Quessar"]}]},
+        {"iconType": "care", "iconName": "Ownership", "accessories": []}]})");
+    ReachHome();
+    Host.ClearRequests();
+    Open();
+    Advance(1);
+    EXPECT_EQ(Cards().size(), 2);
+    Look("no-pictures");
+    EXPECT_EQ(
+        std::ranges::count_if(Host.Requests(), [](const auto& aRequest) { return aRequest.Query.contains("rmode"); }),
+        0);
+    EXPECT_EQ(ShownTexts("AccessoryCatalogue > Price").join(""), "");
+
+    OpenFilters();
+    EXPECT_TRUE(FindShown("CategoriesButton"));
+    EXPECT_FALSE(FindShown("PriceButton"));
+    Choose("CategoriesButton", {"care"});
+    EXPECT_EQ(Results(), "0 items");
+    Tap("ViewItemsButton");
+    Look("no-items");
+    EXPECT_TRUE(FindShown("NoItemsText"));
+    EXPECT_THAT(Cards(), IsEmpty());
+}
+
 } // namespace
 } // namespace Orvex::Testing

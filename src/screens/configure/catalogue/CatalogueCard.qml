@@ -29,7 +29,17 @@ Button {
 
             Spotlight { anchors.fill: parent }
 
+            Icon {
+                anchors.centerIn: parent
+                width: 2 * Theme.iconSize
+                height: width
+                icon: "bag"
+                color: Theme.nightLine
+                visible: !picture.hasPicture
+            }
+
             Picture {
+                id: picture
                 name: "Icon"
                 anchors { fill: parent; margins: Theme.spaceS }
             }

@@ -44,6 +44,15 @@ Panel {
 
                     Spotlight { anchors.fill: parent }
 
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 3 * Theme.iconSize
+                        height: width
+                        icon: "bag"
+                        color: Theme.nightLine
+                        visible: !picture.hasPicture
+                    }
+
                     Picture {
                         id: picture
                         name: "Thumb"

@@ -202,6 +202,10 @@ TEST_F(CatalogueScreen, SpeaksTheMarketsLanguageAndLetsGoAfterAFailedLoad) {
     Answer(false);
     WaitFor("the indicator to go", [this] { return !IsBusy(); });
     EXPECT_TRUE(Cards().empty());
+    OpenFilters();
+    EXPECT_FALSE(FindShown("PriceButton")) << "There is no price to choose from";
+    Tap("CloseButton");
+    Advance(1);
     Tap("AccessoryCatalogue > BackButton");
     WaitFor(ApplicationState::RangeMenu);
 

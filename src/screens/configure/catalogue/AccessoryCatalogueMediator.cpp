@@ -95,14 +95,20 @@ void AccessoryCatalogueMediator::LoadData() {
         return PopulateView(true);
     SendNotification(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, QString(AccessoryCatalogueProxy::ACTIVITY));
     TheCatalogueProxy()->LoadData(market);
+    // Until a catalogue is in, and for good if none comes, there is no price to choose.
+    ShowPriceFilter();
+}
+
+void AccessoryCatalogueMediator::ShowPriceFilter() {
+    _View->Popup->FilterMenu->FilterButtons->HasPrices(TheCatalogueProxy()->HasPrices());
 }
 
 void AccessoryCatalogueMediator::PopulateView(bool aViewStart) {
     if (aViewStart)
         ClearFilters();
-    const AccessoryCatalogueProxy& catalogue = *TheCatalogueProxy();
-    _View->Popup->FilterMenu->FilterButtons->HasPrices(catalogue.HasPrices());
-    const auto accessories = catalogue.GetFilteredAccessories(_View->BikeModels, _View->Categories, _View->PriceRange);
+    ShowPriceFilter();
+    const auto accessories =
+        TheCatalogueProxy()->GetFilteredAccessories(_View->BikeModels, _View->Categories, _View->PriceRange);
     _ItemCount = static_cast<int>(accessories.size());
 
     _View->MenuItems.clear();

@@ -26,6 +26,7 @@ private:
     void BindView() override;
     void BindFilters();
     void LoadData();
+    void ShowPriceFilter();
     void PopulateView(bool aViewStart);
     Components::AccessoryItem DescribeAccessory(const Model::VO::API::AccessoryCatalogueDataVO& aAccessory) const;
     void LoadThumbs();

@@ -33,8 +33,6 @@ public:
     void Hide(float aDuration, float aEndDelay) override;
     void Dispose();
 
-    bool IsAnimating() const { return _IsAnimating; }
-
 protected:
     void OnStart() override;
     void OnHideComplete() override;

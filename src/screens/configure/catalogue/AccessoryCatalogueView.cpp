@@ -121,7 +121,6 @@ void AccessoryCatalogueView::HandleButtonClick(const QString& aName) {
 }
 
 void AccessoryCatalogueView::OnPartClicked(const QString& aName) {
-    _SelectedPart = aName;
     if (const AccessoryItem* item =
             Model::FindIf(MenuItems, [&](const AccessoryItem& aItem) { return aItem.PartNumber == aName; })) {
         Details->Populate(*item);

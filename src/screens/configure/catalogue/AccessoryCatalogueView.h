@@ -64,7 +64,6 @@ private:
     void OnPartClicked(const QString& aName);
     void Dispose();
 
-    QString _SelectedPart;
     ResizeListener _ResizeListener;
 };
 

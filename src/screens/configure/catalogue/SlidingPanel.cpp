@@ -27,7 +27,6 @@ void SlidingPanel::Hide(float aDuration, float aEndDelay) {
 }
 
 Task SlidingPanel::RunSlide(bool aSlideIn, bool aAnimate) {
-    _IsAnimating = true;
     const float width = CanvasSize().x;
     const auto place = [=, this](float aTime) {
         Rect()->SetOffset({width * (aSlideIn ? Slide(1, 0, aTime) : Slide(0, 1, aTime)), 0});
@@ -37,7 +36,6 @@ Task SlidingPanel::RunSlide(bool aSlideIn, bool aAnimate) {
         co_await Seconds(SLIDE_DELAY);
     }
     co_await Animate(aAnimate ? SLIDE_DURATION : 0, place);
-    _IsAnimating = false;
     if (!aSlideIn)
         BaseFadeTransitionBehavior::Hide(0, 0);
 }

@@ -18,12 +18,8 @@ public:
     /// With a duration it slides out and hides at the end, otherwise it hides at once.
     void Hide(float aDuration, float aEndDelay) override;
 
-    bool IsAnimating() const { return _IsAnimating; }
-
 private:
     Task RunSlide(bool aSlideIn, bool aAnimate);
-
-    bool _IsAnimating = false;
 };
 
 } // namespace Orvex::Bikes::View::Components

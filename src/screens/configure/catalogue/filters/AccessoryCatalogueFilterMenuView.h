@@ -36,7 +36,6 @@ public:
 
     /// Chips for the options, models first, then categories, then the price bounds.
     void PopulateFilterOptions(std::vector<FilterOptionItem> aOptions);
-    const std::vector<FilterOptionItem>& FilterOptionItems() const { return _FilterOptions; }
 
     void SetResultCount(int aCount);
     void SetResultsLabel(const QString& aResultsLabel);

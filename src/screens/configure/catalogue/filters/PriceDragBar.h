@@ -54,15 +54,14 @@ public:
     /// Moves the thumb being dragged under the pointer, in screen pixels.
     void Drag(Vector2 aCursorPosition);
 
-    /// The price at a distance from the left, and back. A bar without width or without a span of prices has all its
-    /// positions at its lowest price.
-    float PriceOf(float aPosition) const;
-    float PositionOf(float aPrice) const;
-
 protected:
     void Awake() override;
 
 private:
+    /// The price at a distance from the left, and back. A bar without width or without a span of prices has all its
+    /// positions at its lowest price.
+    float PriceOf(float aPosition) const;
+    float PositionOf(float aPrice) const;
     float TrackWidth() const { return HitArea ? HitArea->Width() : 0; }
     bool HasSpan() const { return PriceRange.y > PriceRange.x && TrackWidth() > 0; }
     float SnappedPrice(const Element& aThumb, float aEnd) const;

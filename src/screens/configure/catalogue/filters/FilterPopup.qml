@@ -34,6 +34,7 @@ Element {
         height: Math.min(parent.height - Theme.headerHeight, Math.max(0.7 * parent.height, 1040))
         color: Theme.night
         radius: Theme.radius
+        border { width: Theme.hairline; color: Theme.nightLine }
         clip: true
         blocksInput: true
 

@@ -192,12 +192,12 @@ TEST_F(CatalogueScreen, SpeaksTheMarketsLanguageAndLetsGoAfterAFailedLoad) {
     EXPECT_THAT(Chips(), ElementsAre("Luggage"));
     Tap("ViewItemsButton");
     Advance(1);
-    Tap("AccessoryCatalogue > BackButton");
-    WaitFor(ApplicationState::RangeMenu);
 
-    ChangeMarket("de-DE");
+    // The new market's range brings the home menu. Back at once, while the cards are still fading out, to a catalogue
+    // that has to come in that market's language and does not.
     Host.Fail("/accessories", 500);
-    Tap("ACCESSORIES");
+    ChangeMarket("de-DE");
+    Send(OrvexBikesNotes::SET_APPLICATION_STATE, ApplicationState::AccessoriesCatalogue);
     WaitForDialog();
     Answer(false);
     WaitFor("the indicator to go", [this] { return !IsBusy(); });

@@ -44,6 +44,9 @@ void AccessoryCatalogueMediator::HandleNotification(const Notification& aNotific
     if (aNotification.Name() == OrvexBikesNotes::APPLICATION_STATE_CHANGED) {
         if (aNotification.Body<ApplicationState>() != ApplicationState::AccessoriesCatalogue)
             return _View->Hide(SHOW_DURATION, HIDE_DELAY);
+        // A visit that is still fading out ends at once, so that none of its cards outlives it.
+        if (!_View->Visible())
+            _View->Hide(0, 0);
         _View->Show(SHOW_DURATION, 0);
         LoadData();
     } else if (aNotification.Name() == OrvexBikesNotes::ACCESSORY_CATALOGUE_DATA_LOADED) {

@@ -14,7 +14,8 @@ constexpr float GRID_DELAY = 0.1f;
 constexpr float GRID_FADE = 0.3f;
 constexpr float PANEL_SLIDE = 0.3f;
 
-void Listen(Button* aButton, const Lifetime* aOwner, std::function<void()> aListener) {
+/// Makes aListener the button's only one.
+void TakeClick(Button* aButton, const Lifetime* aOwner, std::function<void()> aListener) {
     if (!aButton)
         return;
     aButton->OnClick.Clear();
@@ -24,10 +25,10 @@ void Listen(Button* aButton, const Lifetime* aOwner, std::function<void()> aList
 } // namespace
 
 void AccessoryCatalogueView::OnStart() {
-    Listen(BackButton, this, [this] { HandleButtonClick("Close"); });
-    Listen(FilterButton, this, [this] { HandleButtonClick("Filter"); });
-    Listen(Details->FindDealerButton, this, [this] { HandleButtonClick("Dealer"); });
-    Listen(Details->DisclaimerButton, this, [this] { OnDisclaimerClick(); });
+    TakeClick(BackButton, this, [this] { HandleButtonClick("Close"); });
+    TakeClick(FilterButton, this, [this] { HandleButtonClick("Filter"); });
+    TakeClick(Details->FindDealerButton, this, [this] { HandleButtonClick("Dealer"); });
+    TakeClick(Details->DisclaimerButton, this, [this] { OnDisclaimerClick(); });
     Popup->Dispose();
 }
 

@@ -48,6 +48,7 @@ SceneObject {
         RangeSelectScene {}
         BikeSelectScene {}
         SettingsMenuScene {}
+        AccessoryCatalogueScene {}
         OnBoardingScene {}
 
         // The overlays: picker and terms, blocker, loading panel, dialogs.

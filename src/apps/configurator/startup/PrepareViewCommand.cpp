@@ -14,6 +14,7 @@
 #include "screens/browse/settings/SettingsMenuMediator.h"
 #include "screens/browse/settings/SettingsPanelMediator.h"
 #include "screens/browse/terms/TermsPanelMediator.h"
+#include "screens/configure/catalogue/AccessoryCatalogueMediator.h"
 #include "screens/configure/colours/ColorSelectorMediator.h"
 #include "screens/configure/missing/MissingAccessoryIconMediator.h"
 #include "screens/configure/panel/ConfigureMediator.h"
@@ -75,6 +76,7 @@ void PrepareViewCommand::Execute(const Notification&) {
     facade.RegisterMediator<RangeSelectMediator>(Scene::FindOfType<RangeSelectView>());
     facade.RegisterMediator<BikeSelectMediator>(Scene::FindOfType<BikeSelectView>());
     facade.RegisterMediator<SettingsMenuMediator>(Scene::FindOfType<SettingsMenuView>());
+    facade.RegisterMediator<AccessoryCatalogueMediator>(Scene::FindOfType<AccessoryCatalogueView>());
     facade.RegisterMediator<RotateDeviceMediator>(Scene::FindOfType<RotateDeviceView>());
     facade.RegisterMediator<MissingAccessoryIconMediator>(Scene::FindOfType<MissingAccessoryIconOverlay>());
     facade.RegisterMediator<OnBoardingMediator>(Scene::FindOfType<OnBoardingView>());

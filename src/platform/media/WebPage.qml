@@ -1,0 +1,16 @@
+import QtQuick
+import QtWebView
+import Orvex.Platform
+
+// The platform's web view, made by WebPage.Create only when a page is opened.
+Element {
+    name: "WebView"
+    anchors.fill: parent
+
+    WebPage { view: page }
+
+    WebView {
+        id: page
+        anchors.fill: parent
+    }
+}

@@ -34,7 +34,19 @@ void WebPage::Awake() {
         QQmlProperty(_View, "url").connectNotifySignal(this, SLOT(HandleUrlChanged()));
 }
 
+void WebPage::FitToWindow() const {
+    auto* element = qobject_cast<QQuickItem*>(Object());
+    if (!_Frame || !element || element->width() <= 0)
+        return;
+    const double scale = element->mapRectToScene(element->boundingRect()).width() / element->width();
+    if (scale <= 0)
+        return;
+    _Frame->setSize(element->size() * scale);
+    _Frame->setScale(1 / scale);
+}
+
 void WebPage::Load(const QUrl& aUrl) {
+    FitToWindow();
     if (_View)
         _View->setProperty("url", aUrl);
 }

@@ -15,6 +15,7 @@ class WebPage : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* view MEMBER _View)
+    Q_PROPERTY(QQuickItem* frame MEMBER _Frame)
 
 public:
     static constexpr char MESSAGE_SCHEME[] = "orvex-page";
@@ -29,12 +30,17 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override { FitToWindow(); }
 
 private Q_SLOTS:
     void HandleUrlChanged();
 
 private:
+    /// The web view places its page in window pixels, so its frame takes the window's scale back out.
+    void FitToWindow() const;
+
     QQuickItem* _View = nullptr;
+    QQuickItem* _Frame = nullptr;
 };
 
 } // namespace Orvex

@@ -7,10 +7,18 @@ Element {
     name: "WebView"
     anchors.fill: parent
 
-    WebPage { view: page }
+    WebPage {
+        view: page
+        frame: frame
+    }
 
-    WebView {
-        id: page
-        anchors.fill: parent
+    Item {
+        id: frame
+        transformOrigin: Item.TopLeft
+
+        WebView {
+            id: page
+            anchors.fill: parent
+        }
     }
 }

@@ -31,6 +31,7 @@ TEST(SharePicture, KeepsTheScreensShapeWithNoSideAbove2048Pixels) {
 TEST(SharePicture, TheLogoStandsAtTheTopLeftAFifthOfThePictureHigh) {
     EXPECT_EQ(LogoPlace({1920, 1080}, {470, 160}), QRect(40, 20, 635, 216));
     EXPECT_EQ(LogoPlace({1920, 1080}, {100, 100}), QRect(40, 20, 216, 216));
+    EXPECT_EQ(LogoPlace({450, 800}, {470, 160}), QRect(40, 20, 370, 126)) << "Cut off at the right";
     EXPECT_TRUE(LogoPlace({1920, 1080}, {}).isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
+#include "platform/ui/ImageElement.h"
 
 #include <QDir>
 
@@ -11,6 +12,8 @@ namespace {
 
 class Share : public ConfigureJourney {
 protected:
+    static const QImage& Preview() { return qobject_cast<ImageElement*>(FindShown("ShareDialog > Image"))->Picture(); }
+
     static QStringList Photos() { return QDir(Folders::Pictures()).entryList({"*.jpg"}, QDir::Files); }
 
     struct Pose {
@@ -57,6 +60,21 @@ TEST_F(Share, AStampedPictureWithoutInterfaceLandsInThePhotoLibraryAndTheCameraS
     Advance(1);
     EXPECT_FALSE(FindShown("ShareDialog"));
     EXPECT_EQ(CameraPose(), before);
+}
+
+TEST_F(Share, UprightInGermanEachOpeningTakesANewPicture) {
+    ReachHome();
+    ChangeMarket("de-DE");
+    Explore("Quessar", {450, 800});
+    Send(OrvexBikesNotes::SHARE);
+    Look("32-share-upright-german");
+    const qint64 firstKey = Preview().cacheKey();
+    EXPECT_EQ(Preview().size(), QSize(450, 800));
+    Tap("ShareDialog > CloseButton");
+    Advance(1);
+    Send(OrvexBikesNotes::SHARE);
+    Advance(1.6f);
+    EXPECT_NE(Preview().cacheKey(), firstKey);
 }
 
 } // namespace

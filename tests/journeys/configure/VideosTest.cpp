@@ -90,5 +90,31 @@ TEST_F(Videos, AChannelUnfoldsAVideoPlaysOnItsSideAndClosingTurnsTheScreenBack) 
     WaitFor(ApplicationState::RangeMenu);
 }
 
+TEST_F(Videos, OnATabletInGermanTheGalleryAndThePlayerSpeakGermanAndLatePicturesStayAway) {
+    WindowSize = {1200, 1600};
+    ReachHome();
+    ChangeMarket("de-DE");
+    Send(OrvexBikesNotes::SET_APPLICATION_STATE, ApplicationState::BikeVideos);
+    Send(OrvexBikesNotes::SET_APPLICATION_STATE, ApplicationState::RangeMenu);
+    WaitFor(ApplicationState::RangeMenu);
+    Advance(2);
+    EXPECT_FALSE(FindShown("BikeVideos"));
+
+    Tap("VIDEOS");
+    WaitFor(ApplicationState::BikeVideos);
+    Look("45-videos-tablet-german");
+    const QString channel = "CAT-" + FirstChannel().Id;
+    Tap(channel);
+    const auto& film = FirstChannel().PlayLists.front().Items.front();
+    WaitFor("the channel's videos", [&] { return FindShown("VID-" + film.VideoId); });
+    Look("46-channel-tablet-german");
+    Tap("VID-" + film.VideoId);
+    WaitForPage();
+    Screenshot("configure/47-player-tablet-german");
+    Tap("VideoPlayer > BackButton");
+    Advance(1);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+}
+
 } // namespace
 } // namespace Orvex::Testing

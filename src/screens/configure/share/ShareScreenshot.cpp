@@ -85,7 +85,9 @@ QSize ShareImageSize(QSize aScreen) {
 QRect LogoPlace(QSize aPicture, QSizeF aLogo) {
     if (aLogo.isEmpty())
         return {};
-    const double height = LOGO_HEIGHT * aPicture.height();
+    // An upright picture is too narrow for a logo a fifth of its height: it would be cut off at the right.
+    const double widest = aPicture.width() - 2 * LOGO_CORNER.x();
+    const double height = std::min(LOGO_HEIGHT * aPicture.height(), widest * aLogo.height() / aLogo.width());
     return {LOGO_CORNER, QSizeF(height * aLogo.width() / aLogo.height(), height).toSize()};
 }
 

@@ -84,6 +84,7 @@ TEST_F(ShareDialogs, EveryTargetGetsTheSameJpegAndClosingDropsIt) {
     EXPECT_EQ(View->Swipe(), ShareDialog::SWIPE_AMOUNT);
     EXPECT_FALSE(FindShown("ShareDialog > FacebookButton"));
     Tap("ShareDialog > EmailButton");
+    Advance(0.5f);
     Tap("ShareDialog > PhotoLibraryButton");
     ASSERT_EQ(Heard.size(), 2u);
     const auto first = Heard[0].Body<QByteArray>();

@@ -9,10 +9,6 @@ namespace {
 
 class Videos : public ConfiguratorJourney {
 protected:
-    // Whatever the player page asks of the video service goes to a closed port of this machine.
-    Videos() { qputenv("ORVEX_VIDEO_WEB_HOST", "http://127.0.0.1:9"); }
-    ~Videos() override { qunsetenv("ORVEX_VIDEO_WEB_HOST"); }
-
     static const Bikes::Model::VO::MediaCategoryVO& FirstChannel() {
         return Get<Bikes::Model::Proxies::MediaProxy>().GetMediaCategories().front();
     }

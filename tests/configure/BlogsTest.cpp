@@ -1,4 +1,4 @@
-#include "tests/support/Driver.h"
+#include "tests/configure/Clicks.h"
 
 #include "core/notes/OrvexBikesNotes.h"
 #include "screens/configure/blogs/BlogsMediator.h"
@@ -39,7 +39,7 @@ TEST_F(Blogs, TheScreenOpensWithItsHeaderOverAnEmptyGridAndClosesToTheHomeMenu) 
     Enter();
     EXPECT_TRUE(FindShown("Blogs > CloseButton"));
     EXPECT_FALSE(FindShown("Blogs > NoItemsText"));
-    Tap("Blogs > CloseButton");
+    Click("Blogs > CloseButton");
     EXPECT_EQ(States, std::vector{ApplicationState::RangeMenu});
 
     App.SendNotification(OrvexBikesNotes::APPLICATION_STATE_CHANGED, ApplicationState::RangeMenu);
@@ -57,15 +57,15 @@ TEST_F(Blogs, AnEntryOpensItsDetailsWhichTheFirstCloseTakesAway) {
     EXPECT_EQ(ShownTexts("ride-report > Title").first(), QString(36, 'A') + "...");
     EXPECT_FALSE(FindShown("Blogs > NoItemsText"));
 
-    Tap("ride-report");
+    Click("ride-report");
     Advance(1);
     EXPECT_EQ(View->GetSelectedItem()->ID, "ride-report");
     EXPECT_EQ(FindShown("BlogDetails")->x(), 0);
-    Tap("Blogs > CloseButton");
+    Click("Blogs > CloseButton");
     Advance(1);
     EXPECT_FALSE(FindShown("BlogDetails"));
     EXPECT_TRUE(States.empty());
-    Tap("Blogs > CloseButton");
+    Click("Blogs > CloseButton");
     EXPECT_EQ(States, std::vector{ApplicationState::RangeMenu});
 }
 

@@ -1,4 +1,4 @@
-#include "tests/support/Driver.h"
+#include "tests/configure/Clicks.h"
 
 #include "baselib/logging/DebugLogger.h"
 #include "core/notes/OrvexBikesNotes.h"
@@ -83,9 +83,8 @@ TEST_F(ShareDialogs, EveryTargetGetsTheSameJpegAndClosingDropsIt) {
     Open(Red());
     EXPECT_EQ(View->Swipe(), ShareDialog::SWIPE_AMOUNT);
     EXPECT_FALSE(FindShown("ShareDialog > FacebookButton"));
-    Tap("ShareDialog > EmailButton");
-    Advance(0.5f);
-    Tap("ShareDialog > PhotoLibraryButton");
+    Click("ShareDialog > EmailButton");
+    Click("ShareDialog > PhotoLibraryButton");
     ASSERT_EQ(Heard.size(), 2u);
     const auto first = Heard[0].Body<QByteArray>();
     const auto second = Heard[1].Body<QByteArray>();
@@ -96,7 +95,7 @@ TEST_F(ShareDialogs, EveryTargetGetsTheSameJpegAndClosingDropsIt) {
     Mediator->SetTexture(Red().mirrored());
     EXPECT_NE(Mediator->ImageData().constData(), first.constData());
 
-    Tap("ShareDialog > CloseButton");
+    Click("ShareDialog > CloseButton");
     Advance(1);
     EXPECT_EQ(Heard.back().Name(), OrvexBikesNotes::HIDE_SHARE_DIALOG);
     EXPECT_FALSE(FindShown("ShareDialog"));

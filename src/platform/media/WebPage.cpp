@@ -11,7 +11,7 @@ namespace Orvex {
 
 namespace {
 
-constexpr char PAGE_SCENE[] = "qrc:/qt/qml/Orvex/Platform/media/WebPage.qml";
+constexpr char PAGE_SCENE[] = "qrc:/qt/qml/Orvex/Platform/media/WebPageScene.qml";
 
 /// The browser's sandbox cannot start under the superuser, so for that user alone it is switched off.
 void AllowRunningAsRoot() {

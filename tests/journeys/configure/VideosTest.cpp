@@ -95,6 +95,7 @@ TEST_F(Videos, OnATabletInGermanTheGalleryAndThePlayerSpeakGermanAndLatePictures
     WaitFor(ApplicationState::RangeMenu);
     Advance(2);
     EXPECT_FALSE(FindShown("BikeVideos"));
+    EXPECT_FALSE(IsBusy());
 
     Tap("VIDEOS");
     WaitFor(ApplicationState::BikeVideos);

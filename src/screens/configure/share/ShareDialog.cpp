@@ -102,8 +102,7 @@ Task ShareDialog::WipeIn() {
 }
 
 Task ShareDialog::WipeOut() {
-    const float from = _Swipe;
-    co_await Animate(WIPE_OUT_DURATION, [this, from](float aTime) { SetSwipe((1 - Easing::expoOut(aTime)) * from); });
+    co_await Animate(WIPE_OUT_DURATION, [this](float aTime) { SetSwipe((1 - Easing::expoOut(aTime)) * SWIPE_AMOUNT); });
 }
 
 } // namespace Orvex::Bikes::View::Components

@@ -28,7 +28,7 @@ Element {
     Rectangle {
         anchors.fill: parent
         color: Theme.night
-        opacity: 0.94
+        opacity: 0.97
     }
 
     Element {

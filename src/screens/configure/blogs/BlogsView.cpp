@@ -50,6 +50,8 @@ void BlogsView::Populate(bool aAnimate) {
 // One at a time, in the order of the list, and only while the screen is on view.
 Task BlogsView::LoadThumbnails() {
     auto* textures = FindProxy<Core::Model::Proxies::Loading::TexturesProxy>();
+    if (!textures)
+        co_return;
     for (BlogItem& item : MenuItems) {
         if (item.ThumbLoaded)
             continue;

@@ -42,16 +42,20 @@ SceneObject {
         BackButtonScene {}
         ARScene {}
         ShopListScene {}
+        ShareDialogScene {}
 
         // The browsing screens, which cover it.
         RangeMenuScene {}
         RangeSelectScene {}
         BikeSelectScene {}
+        BikeVideosScene {}
         SettingsMenuScene {}
         AccessoryCatalogueScene {}
+        BlogsScene {}
         OnBoardingScene {}
 
-        // The overlays: picker and terms, blocker, loading panel, dialogs.
+        // The overlays: video player, picker and terms, blocker, loading panel, dialogs.
+        VideoPlayerScene {}
         SettingsPanelScene {}
         TermsPanelScene {}
         BlockerScene {}

@@ -15,9 +15,11 @@
 #include "screens/browse/settings/SettingsPanelMediator.h"
 #include "screens/browse/terms/TermsPanelMediator.h"
 #include "screens/configure/colours/ColorSelectorMediator.h"
+#include "screens/configure/features/FeatureSliderMediator.h"
 #include "screens/configure/missing/MissingAccessoryIconMediator.h"
 #include "screens/configure/panel/ConfigureMediator.h"
 #include "screens/configure/shoplist/ShopListMediator.h"
+#include "screens/configure/titles/TitleOverlayMediator.h"
 #include "screens/configure/usermenu/UserMenuMediator.h"
 #include "screens/configure/variants/BikeSelectorMediator.h"
 #include "showroom/ar/ShareButtonMediator.h"
@@ -54,6 +56,7 @@ void PrepareViewCommand::Execute(const Notification&) {
     facade.RegisterMediator<BikeSelectorMediator>(Scene::FindOfType<BikeSelector>());
     facade.RegisterMediator<ColorSelection::ColorSelectorMediator>(
         Scene::Find<View::Components::Configuration::ColorSelectorView>("ColorSelector"));
+    facade.RegisterMediator<TitleOverlayMediator>(Scene::FindOfType<TitleOverlay>());
     facade.RegisterMediator<StartARButtonMediator>(Scene::Find<FadeButton>("StartARButton"));
     facade.RegisterMediator<StopARButtonMediator>(Scene::Find<FadeButton>("StopARButton"));
     facade.RegisterMediator<ShareButtonMediator>(Scene::Find<FadeButton>("ARShareButton"));
@@ -62,6 +65,7 @@ void PrepareViewCommand::Execute(const Notification&) {
     facade.RegisterMediator<ConfigureMediator>(Scene::FindOfType<ConfigurePanelView>());
     RegisterFadeMediators(facade);
     facade.RegisterMediator<BackButtonMediator>(Scene::Find<MenuButtonView>("BackButton"));
+    facade.RegisterMediator<FeatureSliderMediator>(Scene::FindOfType<FeatureSlider>());
     facade.RegisterMediator<UserMenuMediator>(Scene::FindOfType<UserMenuView>());
     facade.RegisterMediator<TermsPanelMediator>(Scene::FindOfType<TermsPanel>());
     facade.RegisterMediator<View::Mediators::Settings::SettingsPanelMediator>(Scene::FindOfType<SettingsPanelView>());

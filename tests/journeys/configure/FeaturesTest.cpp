@@ -1,0 +1,123 @@
+#include "tests/journeys/configure/ConfigureJourney.h"
+
+#include "model/enums/BackgroundColour.h"
+#include "model/features/USPFeatureProxy.h"
+#include "screens/configure/features/FeatureSlider.h"
+#include "screens/configure/titles/TitleOverlay.h"
+
+namespace Orvex::Testing {
+namespace {
+
+using Notes = OrvexBikesNotes;
+using Mode = Bikes::View::Enums::InteractionMode;
+using Bikes::Model::Enums::BackgroundColour;
+using Bikes::Model::Proxies::USPFeatureProxy;
+using Bikes::View::Components::FeatureSlider;
+using Bikes::View::Components::TitleOverlay;
+
+/// The showroom in landscape, with the feature slider under the bike and the titles over it.
+class Features : public ConfigureJourney {
+protected:
+    static FeatureSlider& Slider() { return *Scene::FindOfType<FeatureSlider>(); }
+    static TitleOverlay& Titles() { return *Scene::FindOfType<TitleOverlay>(); }
+
+    static QStringList Title() {
+        const Element* item = Titles().Item();
+        return item && item->IsActiveInHierarchy() ? ShownTexts("TitleOverlay > " + item->Name()) : QStringList();
+    }
+
+    /// The dot's centre on the screen.
+    static Vector2 Dot(int aIndex) { return CentreOf(*Slider().Dots().at(aIndex)); }
+
+    static QString Feature() { return Get<BikeProxy>().BikeFeature(); }
+    static QString CloseUp() { return Get<USPFeatureProxy>().CurrentFeatureId(); }
+};
+
+TEST_F(Features, TheSliderStepsThroughFeaturesWithTheirTitlesAndFollowsSwipesAndDoubleTaps) {
+    Explore();
+    const auto features = Get<BikeProxy>().GetFeatures();
+    ASSERT_GE(features.size(), 3u);
+    ASSERT_TRUE(FindShown("FeatureSlider"));
+    EXPECT_EQ(Slider().Dots().size(), features.size() + 1);
+    EXPECT_EQ(ShownTexts("HintText"), QStringList{"EXPLORE FEATURES"});
+    Screenshot("configure/30-features");
+
+    TapAt(Dot(2));
+    Advance(1.6f);
+    EXPECT_EQ(Feature(), features[1].Id);
+    EXPECT_EQ(Slider().SliderPosition(), 2);
+    EXPECT_EQ(View().InteractionMode(), Mode::Feature);
+    EXPECT_EQ(Title(), (QStringList{features[1].TitleText.toUpper(), features[1].DescriptionText}));
+    EXPECT_FALSE(FindShown("HintText"));
+    Screenshot("configure/31-feature");
+
+    Drag({1000, 330}, {600, 330}, 0.12f);
+    Advance(1.6f);
+    EXPECT_EQ(Feature(), features[2].Id);
+    EXPECT_EQ(Slider().SliderPosition(), 3);
+    EXPECT_EQ(Title().value(0), features[2].TitleText.toUpper());
+
+    // Dragging the thumb back and resting on a dot selects that dot before the release.
+    Press(CentreOf(*Slider().Thumb()));
+    for (float x = Dot(3).x; x >= Dot(1).x; x -= 8) {
+        MoveTo({x, Dot(1).y});
+        StepFrames();
+    }
+    Advance(0.2f);
+    EXPECT_EQ(Feature(), features[0].Id);
+    Release(Dot(1));
+    Advance(1.6f);
+    EXPECT_EQ(Slider().SliderPosition(), 1);
+
+    TapAt({700, 330}, 2);
+    Advance(1.6f);
+    EXPECT_EQ(Feature(), "");
+    EXPECT_EQ(Slider().SliderPosition(), 0);
+    EXPECT_EQ(View().InteractionMode(), Mode::Explore);
+    EXPECT_EQ(Titles().Item()->Find<ImageElement>("Logo")->HasPicture(), true);
+}
+
+TEST_F(Features, TheTechButtonDarkensTheShowroomForTheCloseUpsAndAnyWayOutRestoresTheFeatures) {
+    Explore();
+    const auto features = Get<BikeProxy>().GetFeatures();
+    TapAt(Dot(1));
+    Advance(1.6f);
+    ASSERT_EQ(Feature(), features[0].Id);
+
+    const auto& backgrounds = Listen(Notes::SET_BACKGROUND_COLOUR);
+    Tap("TechButton");
+    Advance(0.9f);
+    EXPECT_TRUE(Get<BikeProxy>().IsTechUSPActive());
+    EXPECT_EQ(Feature(), "");
+    EXPECT_EQ(CloseUp(), "0");
+    ASSERT_FALSE(backgrounds.empty());
+    EXPECT_EQ(backgrounds.back().Body<BackgroundColour>(), BackgroundColour::Black);
+    const size_t closeUps =
+        Get<USPFeatureProxy>().GetFeatures(Bike().Variant->ID, Bikes::Model::Enums::USPFeatureType::Tech).size();
+    EXPECT_EQ(Slider().Dots().size(), closeUps);
+    EXPECT_TRUE(FindShown("TechLogo"));
+    EXPECT_LT(qGray(Screenshot("configure/32-technology").pixel(1270, 360)), 60);
+
+    TapAt(Dot(1));
+    Advance(1.6f);
+    EXPECT_EQ(CloseUp(), "1");
+    EXPECT_EQ(Slider().SliderPosition(), 1);
+    Screenshot("configure/33-technology-next");
+
+    // Turning the device upright leaves the close-ups; back in landscape the features are there again.
+    PressKey(Qt::Key_R, Qt::ControlModifier);
+    Advance(1);
+    EXPECT_FALSE(FindShown("FeatureSlider"));
+    EXPECT_EQ(CloseUp(), "");
+    EXPECT_FALSE(Get<BikeProxy>().IsTechUSPActive());
+    PressKey(Qt::Key_R, Qt::ControlModifier);
+    Advance(1.6f);
+    ASSERT_TRUE(FindShown("FeatureSlider"));
+    EXPECT_EQ(Slider().Dots().size(), features.size() + 1);
+    EXPECT_EQ(Slider().SliderPosition(), 0);
+    EXPECT_EQ(Feature(), "");
+    EXPECT_EQ(backgrounds.back().Body<BackgroundColour>(), BackgroundColour::White);
+}
+
+} // namespace
+} // namespace Orvex::Testing

@@ -2,6 +2,7 @@
 
 #include "model/enums/BackgroundColour.h"
 #include "model/features/USPFeatureProxy.h"
+#include "platform/storage/Files.h"
 #include "screens/configure/features/FeatureSlider.h"
 #include "screens/configure/titles/TitleOverlay.h"
 
@@ -42,20 +43,25 @@ TEST_F(Features, TheSliderStepsThroughFeaturesWithTheirTitlesAndFollowsSwipesAnd
     EXPECT_EQ(ShownTexts("HintText"), QStringList{"EXPLORE FEATURES"});
     Screenshot("configure/30-features");
 
-    TapAt(Dot(2));
+    TapAt({700, 330}, 2);
     Advance(1.6f);
-    EXPECT_EQ(Feature(), features[1].Id);
-    EXPECT_EQ(Slider().SliderPosition(), 2);
+    EXPECT_EQ(Feature(), features[0].Id);
+    EXPECT_EQ(Slider().SliderPosition(), 1);
     EXPECT_EQ(View().InteractionMode(), Mode::Feature);
-    EXPECT_EQ(Title(), (QStringList{features[1].TitleText.toUpper(), features[1].DescriptionText}));
-    EXPECT_FALSE(FindShown("HintText"));
-    Screenshot("configure/31-feature");
+    EXPECT_EQ(Title(), (QStringList{features[0].TitleText.toUpper(), features[0].DescriptionText}));
 
     Drag({1000, 330}, {600, 330}, 0.12f);
     Advance(1.6f);
+    EXPECT_EQ(Feature(), features[1].Id);
+    EXPECT_EQ(Slider().SliderPosition(), 2);
+    EXPECT_EQ(Title().value(0), features[1].TitleText.toUpper());
+    Screenshot("configure/31-feature");
+
+    TapAt(Dot(3));
+    Advance(1.6f);
     EXPECT_EQ(Feature(), features[2].Id);
     EXPECT_EQ(Slider().SliderPosition(), 3);
-    EXPECT_EQ(Title().value(0), features[2].TitleText.toUpper());
+    EXPECT_FALSE(FindShown("HintText"));
 
     // Dragging the thumb back and resting on a dot selects that dot before the release.
     Press(CentreOf(*Slider().Thumb()));
@@ -94,13 +100,28 @@ TEST_F(Features, TheTechButtonDarkensTheShowroomForTheCloseUpsAndAnyWayOutRestor
     EXPECT_EQ(backgrounds.back().Body<BackgroundColour>(), BackgroundColour::Black);
     const size_t closeUps =
         Get<USPFeatureProxy>().GetFeatures(Bike().Variant->ID, Bikes::Model::Enums::USPFeatureType::Tech).size();
-    EXPECT_EQ(Slider().Dots().size(), closeUps);
+    ASSERT_EQ(Slider().Dots().size(), closeUps);
+    EXPECT_GT(Slider().Dots()[1]->Color().alphaF(), 0.9);
     EXPECT_TRUE(FindShown("TechLogo"));
     EXPECT_LT(qGray(Screenshot("configure/32-technology").pixel(1270, 360)), 60);
 
+    EXPECT_EQ(Title().value(0), Get<USPFeatureProxy>().GetFeature()->Title.toUpper());
+
+    // The next close-up's exhibit holds still for a second, then plays.
     TapAt(Dot(1));
-    Advance(1.6f);
+    StepFrames();
     EXPECT_EQ(CloseUp(), "1");
+    const auto placements = [] {
+        std::vector<Matrix4> all;
+        for (const Node3D* node : Models().BikeInstance()->GetComponentsInChildren<Node3D>())
+            all.push_back(node->LocalToWorldMatrix());
+        return all;
+    };
+    const auto held = placements();
+    Advance(0.9f);
+    EXPECT_TRUE(placements() == held);
+    Advance(0.7f);
+    EXPECT_FALSE(placements() == held);
     EXPECT_EQ(Slider().SliderPosition(), 1);
     Screenshot("configure/33-technology-next");
 
@@ -117,6 +138,65 @@ TEST_F(Features, TheTechButtonDarkensTheShowroomForTheCloseUpsAndAnyWayOutRestor
     EXPECT_EQ(Slider().SliderPosition(), 0);
     EXPECT_EQ(Feature(), "");
     EXPECT_EQ(backgrounds.back().Body<BackgroundColour>(), BackgroundColour::White);
+}
+
+TEST_F(Features, TheSliderComesBackForAVariantThatHasFeatures) {
+    // In this range the plain variant has no features of its own.
+    const QString bikeFile = "/api/products/v1/en-GB/bikes/Quessar";
+    Json bike = *ParseJson(*ReadFile(ORVEX_SAMPLE_DIR + bikeFile + ".json"));
+    for (Json& feature : bike["appUsps"]) {
+        Json variants = Json::array();
+        for (const Json& variant : feature["variants"])
+            if (variant != "quessar")
+                variants.push_back(variant);
+        feature["variants"] = variants;
+    }
+    Host.Replace(bikeFile, WriteJson(bike));
+    for (const QString variant : {"quessar", "quessar-trail", "quessar-summit"}) {
+        const QString accessories = bikeFile + "/" + variant + "/accessories";
+        Host.Replace(accessories, *ReadFile(ORVEX_SAMPLE_DIR + accessories + ".json"));
+    }
+
+    Explore();
+    EXPECT_FALSE(FindShown("FeatureSlider"));
+    Tap("BikeSelector > Quessar 1100 Trail");
+    Advance(1.6f);
+    ASSERT_TRUE(FindShown("FeatureSlider"));
+    EXPECT_EQ(Slider().Dots().size(), Get<BikeProxy>().GetFeatures().size() + 1);
+    TapAt(Dot(1));
+    Advance(1.6f);
+    EXPECT_EQ(Feature(), Get<BikeProxy>().GetFeatures().front().Id);
+}
+
+TEST_F(Features, TitlesFollowTheLanguageAndFitEveryScreenInGerman) {
+    Explore();
+    TapAt({700, 330}, 2);
+    Advance(1.6f);
+    const QString english = Title().value(0);
+
+    ChangeMarket("de-DE");
+    Explore();
+    TapAt({700, 330}, 2);
+    Advance(1.6f);
+    ASSERT_FALSE(Title().isEmpty());
+    EXPECT_NE(Title().value(0), english);
+    EXPECT_EQ(Title().value(0), Get<BikeProxy>().GetFeature()->TitleText.toUpper());
+
+    for (const QSize size : {QSize(640, 360), QSize(1024, 768), QSize(2560, 1600), QSize(450, 800)}) {
+        const QString name = QString("configure/german-%1x%2-").arg(size.width()).arg(size.height());
+        ShowWindow(size.width(), size.height());
+        Advance(1.6f);
+        Screenshot(name + "feature");
+        if (size.width() > size.height()) {
+            Tap("TechButton");
+            Advance(1.6f);
+            Screenshot(name + "technology");
+            Tap("TechButton");
+            Advance(1.6f);
+            TapAt(Dot(2));
+            Advance(1.6f);
+        }
+    }
 }
 
 } // namespace

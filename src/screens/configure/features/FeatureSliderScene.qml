@@ -25,8 +25,10 @@ PointerArea {
         techButton: tech
     }
 
+    // Under the dots, which the slider puts before its other children.
     GlassCard {
         anchors.fill: parent
+        z: -1
         radius: height / 2
         blocksInput: false
     }

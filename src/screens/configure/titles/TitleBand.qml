@@ -9,7 +9,7 @@ ImageElement {
 
     ShaderEffect {
         readonly property color _Color: root.color
-        readonly property real _SolidPart: 0.45
+        readonly property real _SolidPart: 0.7
         readonly property real _Upwards: root.upwards ? 1 : 0
 
         anchors.fill: parent

@@ -173,6 +173,7 @@ Element* TitleOverlay::CreateItem(const TitleContent& aContent) {
         DebugLogger::LogWarning("Could not instantiate a game object from the specified template.");
         return nullptr;
     }
+    item->SetName(aContent.Id.isEmpty() ? aContent.Template : aContent.Id);
     auto* title = item->Find<TextElement>("Title");
     auto* description = item->Find<TextElement>("Description");
     if (title)
@@ -207,10 +208,8 @@ void TitleOverlay::CreateItems(const std::vector<TitleContent>& aFeatures) {
         feature.VerticalAlign = true;
         if (_CachedTemplates.contains(KeyOf(feature)))
             continue;
-        if (Element* item = CreateItem(feature)) {
-            item->SetName(feature.Id);
+        if (Element* item = CreateItem(feature))
             _CachedTemplates[KeyOf(feature)] = item;
-        }
     }
 }
 

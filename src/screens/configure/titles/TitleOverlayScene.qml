@@ -27,7 +27,7 @@ Element {
 
     component SideBand: TitleBand {
         anchorMin: Qt.point(0, 0)
-        anchorMax: overlay.landscape ? Qt.point(0.5, 1) : Qt.point(1, 0.42)
+        anchorMax: overlay.landscape ? Qt.point(0.55, 1) : Qt.point(1, 0.45)
         pivot: Qt.point(0, 0.5)
         upwards: !overlay.landscape
     }

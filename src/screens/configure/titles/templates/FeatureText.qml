@@ -31,6 +31,5 @@ Element {
         size: Theme.textSmall
         lineHeight: Theme.readingLineHeight
         color: root.ink
-        opacity: Theme.secondaryOpacity + 0.15
     }
 }

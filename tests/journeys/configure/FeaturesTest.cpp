@@ -184,17 +184,21 @@ TEST_F(Features, TitlesFollowTheLanguageAndFitEveryScreenInGerman) {
 
     for (const QSize size : {QSize(640, 360), QSize(1024, 768), QSize(2560, 1600), QSize(450, 800)}) {
         const QString name = QString("configure/german-%1x%2-").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
         ShowWindow(size.width(), size.height());
         Advance(1.6f);
+        const bool isLandscape = size.width() > size.height();
+        if (isLandscape)
+            TapAt(Dot(2));
+        else
+            TapAt({size.width() / 2.0f, size.height() / 2.0f}, 2);
+        Advance(1.6f);
+        EXPECT_EQ(Title().value(0), Get<BikeProxy>().GetFeature()->TitleText.toUpper());
         Screenshot(name + "feature");
-        if (size.width() > size.height()) {
+        if (isLandscape) {
             Tap("TechButton");
             Advance(1.6f);
             Screenshot(name + "technology");
-            Tap("TechButton");
-            Advance(1.6f);
-            TapAt(Dot(2));
-            Advance(1.6f);
         }
     }
 }

@@ -85,8 +85,12 @@ TitleContent TitleOverlayMediator::ChooseContent() {
     ApplicationState state = TheApplicationProxy()->State();
     if (state == ApplicationState::ConfigureDetails)
         state = TheConfigureProxy()->ConfigureDetailsBaseState;
+    if (state == ApplicationState::Explore)
+        return ExploreContent();
+    // A band left from a close-up would lie over the configure panels.
+    _View->HideBackground(false);
+    _View->HideBackground(true);
     const auto& configuration = *TheBikeProxy()->BikeConfiguration();
-
     switch (state) {
     case ApplicationState::Configure:
         return ModelContent();
@@ -102,8 +106,6 @@ TitleContent TitleOverlayMediator::ChooseContent() {
         const auto category = configure.GetAccessoryCategoryItemByID(configure.CurrentAccessoryCategoryID);
         return {.Template = configuration.ConfigurationTitleTemplate, .Title = category ? category->CategoryName : ""};
     }
-    case ApplicationState::Explore:
-        return ExploreContent();
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "model/enums/BackgroundColour.h"
 #include "model/features/USPFeatureProxy.h"
+#include "model/product/ProductDataProxy.h"
 #include "platform/storage/Files.h"
 #include "screens/configure/features/FeatureSlider.h"
 #include "screens/configure/titles/TitleOverlay.h"
@@ -13,6 +14,7 @@ using Notes = OrvexBikesNotes;
 using Mode = Bikes::View::Enums::InteractionMode;
 using Bikes::Model::Enums::BackgroundColour;
 using Bikes::Model::Proxies::USPFeatureProxy;
+using Bikes::Model::Proxies::ProductData::ProductDataProxy;
 using Bikes::View::Components::FeatureSlider;
 using Bikes::View::Components::TitleOverlay;
 
@@ -111,17 +113,11 @@ TEST_F(Features, TheTechButtonDarkensTheShowroomForTheCloseUpsAndAnyWayOutRestor
     TapAt(Dot(1));
     StepFrames();
     EXPECT_EQ(CloseUp(), "1");
-    const auto placements = [] {
-        std::vector<Matrix4> all;
-        for (const Node3D* node : Models().BikeInstance()->GetComponentsInChildren<Node3D>())
-            all.push_back(node->LocalToWorldMatrix());
-        return all;
-    };
-    const auto held = placements();
+    const auto held = Placements();
     Advance(0.9f);
-    EXPECT_TRUE(placements() == held);
+    EXPECT_TRUE(Placements() == held);
     Advance(0.7f);
-    EXPECT_FALSE(placements() == held);
+    EXPECT_FALSE(Placements() == held);
     EXPECT_EQ(Slider().SliderPosition(), 1);
     Screenshot("configure/33-technology-next");
 
@@ -181,6 +177,11 @@ TEST_F(Features, TitlesFollowTheLanguageAndFitEveryScreenInGerman) {
     ASSERT_FALSE(Title().isEmpty());
     EXPECT_NE(Title().value(0), english);
     EXPECT_EQ(Title().value(0), Get<BikeProxy>().GetFeature()->TitleText.toUpper());
+    // The titles of every variant's features are kept.
+    size_t features = 0;
+    for (const auto& variant : Get<ProductDataProxy>().GetVariants()->Values())
+        features += variant->Features.size();
+    EXPECT_EQ(Titles().CachedCount(), features);
 
     for (const QSize size : {QSize(640, 360), QSize(1024, 768), QSize(2560, 1600), QSize(450, 800)}) {
         const QString name = QString("configure/german-%1x%2-").arg(size.width()).arg(size.height());

@@ -39,9 +39,10 @@ void TitleOverlayMediator::HandleNotification(const Notification& aNotification)
     if (name == OrvexBikesNotes::APPLICATION_STATE_CHANGED || name == OrvexBikesNotes::ACCESSORY_CATEGORY_ID_CHANGED) {
         HandleState();
     } else if (name == OrvexBikesNotes::LANGUAGE_LOADED) {
-        // The product data of the new language is still on its way, so the titles are made anew when next shown.
+        // The product data of the new language is still on its way: the kept titles are made anew when a bike of
+        // it is shown.
         _View->CreateItems({});
-        _IsCacheStale = true;
+        _CachedModels.clear();
         if (IsShowingBike())
             UpdateComponent();
     } else if (name == OrvexBikesNotes::SET_BACKGROUND_COLOUR) {
@@ -65,14 +66,12 @@ void TitleOverlayMediator::HandleState() {
         return _View->Hide(FADE_DURATION);
     }
     _View->Show(FADE_DURATION);
+    if (const auto bike = TheBikeProxy()->Bike(); bike && !_CachedModels.contains(bike->Model))
+        UpdateComponents();
     UpdateComponent();
 }
 
 void TitleOverlayMediator::UpdateComponent() {
-    if (_IsCacheStale && IsShowingBike() && TheBikeProxy()->Bike()) {
-        UpdateComponents();
-        _IsCacheStale = false;
-    }
     TitleContent content = ChooseContent();
     content.Title = content.Title.isEmpty() ? "N/A" : content.Title.toUpper();
     _View->ShowItem(content);
@@ -138,7 +137,8 @@ TitleContent TitleOverlayMediator::ExploreContent() {
 void TitleOverlayMediator::UpdateComponents() {
     std::vector<TitleContent> features;
     auto& products = *TheProductDataProxy();
-    for (const QString& model : products.GetModels()) {
+    _CachedModels = products.GetModels();
+    for (const QString& model : _CachedModels) {
         const auto* variants = products.GetVariants(model);
         if (!variants)
             continue;

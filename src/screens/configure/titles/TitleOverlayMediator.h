@@ -27,8 +27,8 @@ private:
     Components::TitleContent ExploreContent();
     void UpdateComponents();
 
-    /// The kept feature titles are of another language, or of none yet.
-    bool _IsCacheStale = true;
+    /// The models whose feature titles are kept, in the language in force.
+    QStringList _CachedModels;
 };
 
 } // namespace Orvex::Bikes::View::Mediators

@@ -177,12 +177,13 @@ void FeatureSliderMediator::HandleBikeFeatureChanged(const QString& aId) {
 }
 
 void FeatureSliderMediator::HandleBikeUSPFeatureChanged(const USPFeatureVO* aFeature) {
-    // Without a close-up the thumb stays where it is.
     if (!TheBikeProxy()->IsTechUSPActive() || !_USPFeatures || !IsExploring() || !aFeature)
         return;
     const auto found =
         std::ranges::find_if(*_USPFeatures, [&](const auto& aEntry) { return aEntry->Id == aFeature->Id; });
-    MoveSlider(found == _USPFeatures->end() ? -1 : static_cast<int>(found - _USPFeatures->begin()));
+    // Without a close-up of its list the thumb stays where it is, rather than leave the track.
+    if (found != _USPFeatures->end())
+        MoveSlider(static_cast<int>(found - _USPFeatures->begin()));
 }
 
 void FeatureSliderMediator::MoveSlider(int aPosition) {

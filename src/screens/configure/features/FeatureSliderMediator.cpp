@@ -117,6 +117,9 @@ void FeatureSliderMediator::TakeFeatures() {
 void FeatureSliderMediator::SetTech(bool aIsTech) {
     _IsTech = aIsTech;
     TheBikeProxy()->SetIsTechUSPActive(aIsTech);
+    // Lit while it leads back to the features.
+    if (auto* button = _View->TechButton())
+        button->SetSelected(aIsTech);
 }
 
 void FeatureSliderMediator::ClearSelections() const {

@@ -3,7 +3,7 @@ import Orvex.Platform
 import Orvex.BaseLib
 import Orvex.Configure
 
-// Switches the slider between the features and the technology close-ups.
+// Switches the slider between the features and the technology close-ups; lit while it shows the close-ups.
 FadeButton {
     id: root
 
@@ -15,8 +15,8 @@ FadeButton {
 
     ButtonFace {
         radius: height / 2
-        fill: Theme.ink
-        border { width: Theme.hairline; color: Theme.nightLine }
+        fill: root.selected ? Theme.accent : Theme.ink
+        border { width: Theme.hairline; color: root.selected ? Theme.accent : Theme.nightLine }
 
         Column {
             anchors.centerIn: parent
@@ -28,7 +28,7 @@ FadeButton {
                 size: Theme.textSmall
                 weight: Font.Black
                 tracking: Theme.capitalsTracking
-                color: Theme.accent
+                color: root.selected ? Theme.snow : Theme.accent
             }
 
             Label {

@@ -121,6 +121,22 @@ TEST_F(Features, TheTechButtonDarkensTheShowroomForTheCloseUpsAndAnyWayOutRestor
     EXPECT_EQ(Slider().SliderPosition(), 1);
     Screenshot("configure/33-technology-next");
 
+    // The button leads back to the features, and then once more to the close-ups.
+    const auto isBackAtTheFeatures = [&] {
+        EXPECT_EQ(Slider().Dots().size(), features.size() + 1);
+        EXPECT_EQ(Slider().SliderPosition(), 0);
+        EXPECT_EQ(Feature(), "");
+        EXPECT_EQ(CloseUp(), "");
+        EXPECT_FALSE(Get<BikeProxy>().IsTechUSPActive());
+        EXPECT_EQ(backgrounds.back().Body<BackgroundColour>(), BackgroundColour::White);
+    };
+    Tap("TechButton");
+    Advance(1.6f);
+    isBackAtTheFeatures();
+    Tap("TechButton");
+    Advance(1.6f);
+    EXPECT_EQ(CloseUp(), "0");
+
     // Turning the device upright leaves the close-ups; back in landscape the features are there again.
     PressKey(Qt::Key_R, Qt::ControlModifier);
     Advance(1);
@@ -130,10 +146,7 @@ TEST_F(Features, TheTechButtonDarkensTheShowroomForTheCloseUpsAndAnyWayOutRestor
     PressKey(Qt::Key_R, Qt::ControlModifier);
     Advance(1.6f);
     ASSERT_TRUE(FindShown("FeatureSlider"));
-    EXPECT_EQ(Slider().Dots().size(), features.size() + 1);
-    EXPECT_EQ(Slider().SliderPosition(), 0);
-    EXPECT_EQ(Feature(), "");
-    EXPECT_EQ(backgrounds.back().Body<BackgroundColour>(), BackgroundColour::White);
+    isBackAtTheFeatures();
 }
 
 TEST_F(Features, TheSliderComesBackForAVariantThatHasFeatures) {

@@ -33,8 +33,10 @@ SceneObject {
         RotateDeviceHint {}
 
         // The configuring screens, which lie over the showroom.
+        TitleOverlayScene {}
         UserMenuScene {}
         BikeSelectorScene {}
+        FeatureSliderScene {}
         ConfigurePanelScene {}
         ColorSelectorScene {}
         MissingAccessoryScene {}

@@ -54,6 +54,7 @@ Task LoadingSceneBehaviour::LoadMainScene() {
     // The scene's files are read on another thread; its objects exist, and start, only from the instantiation on.
     QQmlComponent scene(&Scene::Engine(), QUrl(Scenes::MAIN), QQmlComponent::Asynchronous);
     {
+        // A clock stepped by hand has to give that thread real time.
         const BackgroundWork reading;
         while (scene.isLoading())
             co_await NextFrame();

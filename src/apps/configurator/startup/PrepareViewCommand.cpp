@@ -17,11 +17,13 @@
 #include "screens/configure/blogs/BlogsMediator.h"
 #include "screens/configure/catalogue/AccessoryCatalogueMediator.h"
 #include "screens/configure/colours/ColorSelectorMediator.h"
+#include "screens/configure/features/FeatureSliderMediator.h"
 #include "screens/configure/missing/MissingAccessoryIconMediator.h"
 #include "screens/configure/panel/ConfigureMediator.h"
 #include "screens/configure/player/VideoPlayerMediator.h"
 #include "screens/configure/share/ShareDialogMediator.h"
 #include "screens/configure/shoplist/ShopListMediator.h"
+#include "screens/configure/titles/TitleOverlayMediator.h"
 #include "screens/configure/usermenu/UserMenuMediator.h"
 #include "screens/configure/variants/BikeSelectorMediator.h"
 #include "screens/configure/videos/BikeVideosMediator.h"
@@ -59,6 +61,7 @@ void PrepareViewCommand::Execute(const Notification&) {
     facade.RegisterMediator<BikeSelectorMediator>(Scene::FindOfType<BikeSelector>());
     facade.RegisterMediator<ColorSelection::ColorSelectorMediator>(
         Scene::Find<View::Components::Configuration::ColorSelectorView>("ColorSelector"));
+    facade.RegisterMediator<TitleOverlayMediator>(Scene::FindOfType<TitleOverlay>());
     facade.RegisterMediator<StartARButtonMediator>(Scene::Find<FadeButton>("StartARButton"));
     facade.RegisterMediator<StopARButtonMediator>(Scene::Find<FadeButton>("StopARButton"));
     facade.RegisterMediator<ShareButtonMediator>(Scene::Find<FadeButton>("ARShareButton"));
@@ -68,6 +71,7 @@ void PrepareViewCommand::Execute(const Notification&) {
     facade.RegisterMediator<ConfigureMediator>(Scene::FindOfType<ConfigurePanelView>());
     RegisterFadeMediators(facade);
     facade.RegisterMediator<BackButtonMediator>(Scene::Find<MenuButtonView>("BackButton"));
+    facade.RegisterMediator<FeatureSliderMediator>(Scene::FindOfType<FeatureSlider>());
     facade.RegisterMediator<UserMenuMediator>(Scene::FindOfType<UserMenuView>());
     facade.RegisterMediator<TermsPanelMediator>(Scene::FindOfType<TermsPanel>());
     facade.RegisterMediator<View::Mediators::Settings::SettingsPanelMediator>(Scene::FindOfType<SettingsPanelView>());

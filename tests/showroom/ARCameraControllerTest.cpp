@@ -3,10 +3,7 @@
 #include "baselib/input/InputController.h"
 #include "showroom/cameras/ar/GyroCameraController.h"
 #include "showroom/cameras/ar/MarkerCameraController.h"
-
-#include <QRotationSensor>
-#include <QSensorBackend>
-#include <QSensorManager>
+#include "tests/support/HandHeldSensor.h"
 
 using namespace Orvex;
 using namespace Orvex::Testing;
@@ -85,37 +82,9 @@ TEST_F(GyroCamera, APinchApproachesTheBikeAndBacksAwayUpToALimit) {
 
 namespace {
 
-/// A rotation sensor that the test holds in its hand.
-class HandHeldSensor : public QSensorBackend {
-public:
-    explicit HandHeldSensor(QSensor* aSensor)
-        : QSensorBackend(aSensor), _Reading(setReading<QRotationReading>(nullptr)) {}
-
-    void start() override { Turn(90, 130); }
-    void stop() override {}
-
-    /// A tilt of 90 is upright; a growing heading turns to the left.
-    void Turn(qreal aTilt, qreal aHeading) {
-        _Reading->setFromEuler(aTilt, 0, aHeading);
-        _Reading->setTimestamp(_Reading->timestamp() + 1);
-        newReadingAvailable();
-    }
-
-private:
-    QRotationReading* _Reading;
-};
-
-class GyroCameraWithSensor : public GyroCamera, QSensorBackendFactory {
+class GyroCameraWithSensor : public GyroCamera {
 protected:
-    GyroCameraWithSensor() {
-        QSensorManager::registerBackend(QRotationSensor::sensorType, "hand", this);
-        QSensorManager::setDefaultBackend(QRotationSensor::sensorType, "hand");
-    }
-    ~GyroCameraWithSensor() override { QSensorManager::unregisterBackend(QRotationSensor::sensorType, "hand"); }
-
-    QSensorBackend* createBackend(QSensor* aSensor) override { return Device = new HandHeldSensor(aSensor); }
-
-    HandHeldSensor* Device = nullptr;
+    HandHeldSensors Sensors;
 };
 
 } // namespace
@@ -125,7 +94,7 @@ TEST_F(GyroCameraWithSensor, TurningTheDeviceTurnsTheView) {
     const Vector3 standing = Pose().Position();
     EXPECT_THAT(Pose().Angles(), IsNear({0, 322, 0}));
 
-    Device->Turn(70, 160);
+    Sensors.Device->Turn(70, 160);
     StepFrames(3);
     EXPECT_THAT(Pose().Angles(), IsNear({20, 292, 0}));
     EXPECT_THAT(Pose().Position(), IsNear(standing));

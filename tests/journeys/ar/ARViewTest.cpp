@@ -2,9 +2,11 @@
 
 #include "platform/device/Screen.h"
 #include "showroom/view/ViewController.h"
+#include "tests/support/HandHeldSensor.h"
 
 using namespace Orvex;
 using namespace Orvex::Testing;
+using Bikes::View::Components::Cameras::CameraTransform;
 using Bikes::View::Components::Viewcontroller::ViewController;
 using Bikes::View::Enums::InteractionMode;
 
@@ -23,6 +25,12 @@ protected:
         Tap("StopARButton");
         WaitFor(
             "the camera to stop", [] { return !IsCameraOn(); }, 20);
+    }
+
+    /// Where the middle of the bike is, from 0 at the left of the picture to 1 at its right.
+    static float BikeAcrossTheScreen() {
+        const Camera& camera = *View().ActiveRenderCamera();
+        return camera.WorldToScreenPoint(ViewController::BIKE_BOUNDS.Center).x / float(camera.PixelWidth());
     }
 
     /// The mean colour of the middle of the screen, where the bike's engine is.
@@ -85,4 +93,28 @@ TEST_F(ARView, TheRoomLightsTheBikeAlsoWithoutAMarker) {
     };
     const float inDaylight = seeBikeIn("daylight", Vector3(1));
     EXPECT_GT(seeBikeIn("red-light", {1, 0.25f, 0.2f}), 1.5f * inDaylight);
+}
+
+TEST_F(ARView, WithoutAMarkerTurningTheDeviceTurnsTheView) {
+    const HandHeldSensors sensors;
+    OpenBike();
+    Screen::Resize(1024, 576);
+    Film("no-marker", {.HasMarker = false});
+    // Held a little down, towards the floor.
+    sensors.Device->Turn(75, 130);
+    StartAR();
+    WaitForMode(InteractionMode::ARGyro);
+    const CameraTransform& view = *View().ActiveCameraTransform();
+    const Vector3 standing = view.Position();
+    const float heading = view.Yaw();
+    Screenshot("ar/gyro-ahead");
+    const float ahead = BikeAcrossTheScreen();
+
+    sensors.Device->Turn(75, 100);
+    Advance(0.5f);
+    Screenshot("ar/gyro-turned-right");
+    EXPECT_NEAR(DeltaAngle(heading, view.Yaw()), 30, 1);
+    EXPECT_LT(glm::distance(view.Position(), standing), 0.001f);
+    EXPECT_LT(BikeAcrossTheScreen(), ahead - 0.25f) << "the bike should have gone to the left";
+    StopAR();
 }

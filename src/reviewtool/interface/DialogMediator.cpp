@@ -1,0 +1,29 @@
+#include "reviewtool/interface/DialogMediator.h"
+
+#include "reviewtool/shell/ReviewToolNotes.h"
+
+namespace Orvex::ReviewTool::View::Mediators {
+
+using Controller::Notes::ReviewToolNotes;
+
+void DialogMediator::OnRegister() {
+    if (!_View)
+        return;
+    _View->Object()->SetActive(false);
+    _View->Hidden.Add(this, [this] { SendNotification(ReviewToolNotes::SET_CAMERA_INTERACTION, true); });
+}
+
+QStringList DialogMediator::ListNotificationInterests() const {
+    return {ReviewToolNotes::SHOW_DIALOG};
+}
+
+void DialogMediator::HandleNotification(const Notification& aNotification) {
+    const auto* dialog = aNotification.TryBody<Model::VO::DialogVO>();
+    if (!dialog || !_View)
+        return;
+    _View->Fill(*dialog);
+    SendNotification(ReviewToolNotes::SET_CAMERA_INTERACTION, false);
+    _View->Show();
+}
+
+} // namespace Orvex::ReviewTool::View::Mediators

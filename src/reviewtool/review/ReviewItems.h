@@ -40,7 +40,7 @@ class FeedbackItemComponent : public Element {
     Q_PROPERTY(Orvex::ImageElement* statusIcon MEMBER StatusIcon)
     Q_PROPERTY(Orvex::TextElement* itemNumber MEMBER ItemNumber)
     Q_PROPERTY(Orvex::TextElement* reviewer MEMBER Reviewer)
-    Q_PROPERTY(Orvex::TextElement* data MEMBER Date)
+    Q_PROPERTY(Orvex::TextElement* date MEMBER Date)
     Q_PROPERTY(Orvex::TextElement* comment MEMBER Comment)
     Q_PROPERTY(Orvex::ImageElement* image MEMBER Image)
     Q_PROPERTY(Orvex::ImageElement* refImage MEMBER RefImage)

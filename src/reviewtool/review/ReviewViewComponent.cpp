@@ -38,6 +38,7 @@ void ReviewViewComponent::Awake() {
     _TopPanel->SetActive(false);
     UpdateTopPanel();
     _BottomPanel->SetActive(false);
+    _BottomPanel->SetOffset({LEFT_PANEL_WIDTH / 2, 0});
     _FeedbackView->SetActive(false);
 }
 

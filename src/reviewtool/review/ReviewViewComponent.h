@@ -20,9 +20,9 @@ class ReviewViewComponent : public Behaviour, public IViewComponent {
     Q_PROPERTY(Orvex::Element* feedbackView MEMBER _FeedbackView)
     Q_PROPERTY(Orvex::TextElement* feedbackTitle MEMBER _FeedbackTitle)
     Q_PROPERTY(Orvex::ImageElement* feedbackViewStatusIcon MEMBER _FeedbackViewStatusIcon)
-    Q_PROPERTY(Orvex::Element* reviewItemListContainer MEMBER _ReviewItemListContainer)
+    Q_PROPERTY(QQuickItem* reviewItemListContainer MEMBER _ReviewItemListContainer)
     Q_PROPERTY(QQmlComponent* reviewItemTemplate MEMBER _ReviewItemTemplate)
-    Q_PROPERTY(Orvex::Element* feedbackItemListContainer MEMBER _FeedbackItemListContainer)
+    Q_PROPERTY(QQuickItem* feedbackItemListContainer MEMBER _FeedbackItemListContainer)
     Q_PROPERTY(QQmlComponent* feedbackItemTemplate MEMBER _FeedbackItemTemplate)
     Q_PROPERTY(Orvex::Element* rightPanel MEMBER _RightPanel)
     Q_PROPERTY(Orvex::Element* bottomPanel MEMBER _BottomPanel)
@@ -105,9 +105,9 @@ private:
     Element* _FeedbackView = nullptr;
     TextElement* _FeedbackTitle = nullptr;
     ImageElement* _FeedbackViewStatusIcon = nullptr;
-    Element* _ReviewItemListContainer = nullptr;
+    QQuickItem* _ReviewItemListContainer = nullptr;
     QQmlComponent* _ReviewItemTemplate = nullptr;
-    Element* _FeedbackItemListContainer = nullptr;
+    QQuickItem* _FeedbackItemListContainer = nullptr;
     QQmlComponent* _FeedbackItemTemplate = nullptr;
     Element* _RightPanel = nullptr;
     Element* _BottomPanel = nullptr;

@@ -30,7 +30,7 @@ class SessionListViewComponent : public Behaviour, public IViewComponent {
     QML_ELEMENT
     Q_PROPERTY(QList<Orvex::Element*> headers MEMBER _Headers)
     Q_PROPERTY(QQmlComponent* itemTemplate MEMBER _ItemTemplate)
-    Q_PROPERTY(Orvex::Element* itemsContainer MEMBER _ItemsContainer)
+    Q_PROPERTY(QQuickItem* itemsContainer MEMBER _ItemsContainer)
     Q_PROPERTY(QUrl approvedTexture MEMBER _ApprovedTexture)
     Q_PROPERTY(QUrl changesTexture MEMBER _ChangesTexture)
     Q_PROPERTY(QUrl rejectedTexture MEMBER _RejectedTexture)
@@ -58,7 +58,7 @@ private:
 
     QList<Element*> _Headers;
     QQmlComponent* _ItemTemplate = nullptr;
-    Element* _ItemsContainer = nullptr;
+    QQuickItem* _ItemsContainer = nullptr;
     QUrl _ApprovedTexture;
     QUrl _ChangesTexture;
     QUrl _RejectedTexture;

@@ -1,0 +1,17 @@
+import QtQuick
+
+// The columns of the session list for a role, shared by its header and its rows.
+QtObject {
+    property string role: "reviewer"
+
+    readonly property bool isManager: role === "manager"
+    readonly property bool showsArtist: isManager
+    readonly property bool showsApprover: isManager
+    readonly property bool showsReviewer: role !== "reviewer"
+    readonly property bool showsExternalStatus: isManager
+
+    readonly property real status: 104
+    readonly property real date: 210
+    readonly property real person: 150
+    readonly property real reviewed: 96
+}

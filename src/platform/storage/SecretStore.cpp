@@ -1,5 +1,7 @@
 #include "platform/storage/SecretStore.h"
 
+#include "platform/async/Worker.h"
+
 #include <qt6keychain/keychain.h>
 
 namespace Orvex {
@@ -16,8 +18,10 @@ Job* MakeJob(const QString& aService, const QString& aKey) {
     return job;
 }
 
+/// Without a session bus, or without a secret service on it, the library can only answer OtherError.
 Failure FailureOf(const QKeychain::Job& aJob) {
-    if (aJob.error() == QKeychain::NoBackendAvailable || aJob.error() == QKeychain::NotImplemented)
+    const QKeychain::Error error = aJob.error();
+    if (error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented || error == QKeychain::OtherError)
         return SecretStoreAbsent();
     return Failure("The secret service failed: " + aJob.errorString());
 }
@@ -25,7 +29,9 @@ Failure FailureOf(const QKeychain::Job& aJob) {
 /// Settles aResult when the job ends; aOnSuccess gives the value of a job that went well.
 template <class Job, class T, class Success>
 void Run(Job* aJob, Promise<T> aResult, Success aOnSuccess) {
-    QObject::connect(aJob, &QKeychain::Job::finished, [aResult, aOnSuccess](QKeychain::Job* aFinished) {
+    // The secret service answers in its own time, which a clock stepped by hand must wait for.
+    auto busy = std::make_shared<BackgroundWork>();
+    QObject::connect(aJob, &QKeychain::Job::finished, [aResult, aOnSuccess, busy](QKeychain::Job* aFinished) {
         if (aFinished->error() == QKeychain::NoError)
             aResult.Resolve(aOnSuccess(static_cast<Job&>(*aFinished)));
         else if (aFinished->error() == QKeychain::EntryNotFound)

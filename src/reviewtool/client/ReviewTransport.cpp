@@ -1,6 +1,7 @@
 #include "reviewtool/client/ReviewTransport.h"
 
 #include "platform/net/HttpTransfer.h"
+#include "platform/storage/Json.h"
 
 
 namespace Orvex::ReviewTool::Model::Proxies::ReviewTransport {
@@ -32,6 +33,16 @@ QString CodeOf(const HttpResponse& aResponse) {
     return aResponse.Status > 0 ? QString::number(aResponse.Status) : "NoResponse";
 }
 
+/// The service's own words for a refusal, where its error envelope has them; the status's name otherwise.
+QString RefusalText(const HttpResponse& aResponse) {
+    const Json envelope = ParseJsonObject(aResponse.Body);
+    const Json& result = envelope.is_object() ? GetValue(envelope, "result") : envelope;
+    if (result.is_object() && GetValue(result, "message").is_string())
+        if (const QString message = AsString(GetValue(result, "message")); !message.isEmpty())
+            return message;
+    return StatusName(aResponse.Status);
+}
+
 /// No connection, a time-out, or an answer that we would not take whole.
 bool HasNoAnswer(const HttpResponse& aResponse) {
     return aResponse.Status == 0 || aResponse.Error == HttpError::Network || aResponse.Error == HttpError::Refused;
@@ -46,7 +57,7 @@ TransportResult SendBlocking(HttpRequest aRequest) {
     if (response.Error == HttpError::None && response.Status == 200)
         return {CodeOf(response), response.Body, {}};
     if (!HasNoAnswer(response))
-        return {CodeOf(response), {}, StatusName(response.Status)};
+        return {CodeOf(response), {}, RefusalText(response)};
     return {CodeOf(response), {}, response.ErrorText};
 }
 

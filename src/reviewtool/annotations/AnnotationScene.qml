@@ -44,8 +44,22 @@ Element {
     }
 
     component Tool: IconButton {
-        fill: selected ? Theme.accent : Theme.mist
+        width: 64
+        height: 64
+        fill: selected ? Theme.ink : Theme.mist
         iconColor: selected ? Theme.snow : Theme.ink
+    }
+
+    // A tool that draws a mark shows the mark.
+    component MarkTool: Tool {
+        property alias type: mark.type
+
+        AnnotationMark {
+            id: mark
+            anchors.centerIn: parent
+            width: 36
+            height: type === 1 ? 16 : 36
+        }
     }
 
     Rectangle {
@@ -57,7 +71,7 @@ Element {
         id: card
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.spaceL
-        height: parent.height - 2 * Theme.spaceL
+        height: container.y + container.height + Theme.spaceM
         radius: 1.5 * Theme.radius
         color: Theme.paper
 
@@ -97,7 +111,7 @@ Element {
             x: Theme.spaceM
             y: heading.y + heading.height + Theme.spaceS
             width: Math.min(card.width - side.width - 3 * Theme.spaceM,
-                            (card.height - y - Theme.spaceM) * root.width / root.height)
+                            (root.height - 2 * Theme.spaceL - y - Theme.spaceM) * root.width / root.height)
             height: width * root.height / root.width
             clip: true
 
@@ -131,33 +145,63 @@ Element {
             id: side
             x: card.width - width - Theme.spaceM
             y: container.y
-            width: 380
+            width: 360
             spacing: Theme.spaceS
 
-            Row {
+            Element {
                 id: tools
+                name: "ToolBox"
+                width: toolRow.width
+                height: toolRow.height
+
+                Row {
+                id: toolRow
                 spacing: Theme.spaceXS
 
-                Tool { id: arrow; name: "ArrowTool"; icon: "forward" }
-                Tool { id: circle; name: "CircleTool"; icon: "spark" }
+                MarkTool { id: arrow; name: "ArrowTool"; type: 1 }
+                MarkTool { id: circle; name: "CircleTool"; type: 2 }
                 Tool { id: upload; name: "UploadTool"; icon: "download" }
                 Tool { id: remove; name: "DeleteTool"; icon: "bin"; active: false }
+                }
             }
 
-            Picture {
-                id: reference
-                name: "ReferenceImage"
+            Element {
                 width: parent.width
-                height: 150
-                radius: Theme.radiusSmall
+                height: 120
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusSmall
+                    color: Theme.mist
+                    visible: !reference.hasPicture
+
+                    Label {
+                        anchors.centerIn: parent
+                        text: "No reference picture"
+                        size: Theme.textFine
+                        color: Theme.muted
+                    }
+                }
+
+                Picture {
+                    id: reference
+                    name: "ReferenceImage"
+                    anchors.fill: parent
+                    radius: Theme.radiusSmall
+                }
             }
 
-            Rectangle {
+            Element {
+                name: "Comment"
                 width: parent.width
-                height: container.height - tools.height - 150 - actions.height - 3 * parent.spacing
-                radius: Theme.radiusSmall
-                color: Theme.mist
-                border { width: Theme.hairline; color: comment.activeFocus ? Theme.ink : Theme.line }
+                height: container.height - tools.height - 120 - actions.height - 3 * parent.spacing
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusSmall
+                    color: Theme.mist
+                    border { width: Theme.hairline; color: comment.activeFocus ? Theme.ink : Theme.line }
+                }
 
                 Flickable {
                     id: commentArea
@@ -167,7 +211,6 @@ Element {
 
                     TextEdit {
                         id: comment
-                        objectName: "Comment"
                         width: commentArea.width
                         height: Math.max(commentArea.height, implicitHeight)
                         wrapMode: TextEdit.Wrap
@@ -194,6 +237,7 @@ Element {
                 PillButton {
                     id: cancel
                     name: "Cancel"
+                    height: 64
                     width: (side.width - Theme.spaceS) / 2
                     text: "CANCEL"
                     fill: Theme.mist
@@ -203,6 +247,7 @@ Element {
                 PillButton {
                     id: submit
                     name: "Submit"
+                    height: 64
                     width: cancel.active ? cancel.width : side.width
                     text: "SUBMIT"
                 }

@@ -2,7 +2,7 @@ import QtQuick
 import Orvex.Platform
 
 // A one-line text input on a light ground, with a hint while it is empty.
-Rectangle {
+Element {
     id: root
 
     property alias input: editor
@@ -12,9 +12,13 @@ Rectangle {
 
     width: parent ? parent.width : 0
     height: Theme.touchTarget * 0.8
-    radius: Theme.radiusSmall
-    color: Theme.mist
-    border { width: Theme.hairline; color: editor.activeFocus ? Theme.ink : Theme.line }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: Theme.mist
+        border { width: Theme.hairline; color: editor.activeFocus ? Theme.ink : Theme.line }
+    }
 
     TextInput {
         id: editor

@@ -60,7 +60,7 @@ Element {
 
         Rectangle {
             anchors.fill: parent
-            color: Theme.glass
+            color: Theme.paper
         }
 
         Rectangle {

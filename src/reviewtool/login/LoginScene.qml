@@ -55,9 +55,10 @@ Element {
                 }
             }
 
+            Item { width: 1; height: Theme.spaceXS }
+
             Label {
                 width: parent.width
-                topPadding: Theme.spaceS
                 text: "Design review"
                 size: Theme.textTitle
                 weight: Font.ExtraBold
@@ -66,12 +67,13 @@ Element {
 
             Label {
                 width: parent.width
-                bottomPadding: Theme.spaceS
                 text: "Sign in with the account of the review service."
                 size: Theme.textSmall
                 color: Theme.muted
                 wraps: true
             }
+
+            Item { width: 1; height: Theme.spaceXS }
 
             Element {
                 name: "EmailGroup"
@@ -82,6 +84,7 @@ Element {
 
                 Field {
                     id: email
+                    name: "Email"
                     hint: "E-mail"
                     input.objectName: "EmailInput"
                 }
@@ -96,6 +99,7 @@ Element {
 
                 Field {
                     id: password
+                    name: "Password"
                     hint: "Password"
                     secret: true
                     input.objectName: "PasswordInput"

@@ -31,7 +31,7 @@ CameraButtonComponent {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 30
             height: width
-            icon: "rotate"
+            icon: "camera"
         }
     }
 

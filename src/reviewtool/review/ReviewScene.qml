@@ -8,7 +8,7 @@ Element {
     id: root
 
     readonly property string status: "qrc:/qt/qml/Orvex/ReviewTool/interface/status/"
-    readonly property real top: Theme.touchTarget
+    readonly property real barHeight: Theme.touchTarget
 
     name: "Review"
     anchors.fill: parent
@@ -46,7 +46,9 @@ Element {
     component Decision: PillButton {
         property color tone: Theme.ink
 
-        width: 250
+        width: label.implicitWidth + 2 * Theme.spaceM
+        height: Theme.touchTarget * 0.75
+        label.size: Theme.textCaption
         fill: selected ? tone : Theme.paper
         textColor: selected ? Theme.snow : tone
         border { width: Theme.hairline; color: tone }
@@ -57,7 +59,7 @@ Element {
         id: topPanel
         name: "TopPanel"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.top + Theme.spaceS
+        y: root.barHeight + Theme.spaceS
         width: Math.min(620, parent.width - 2 * Theme.tileWidth)
         height: Theme.touchTarget * 0.8
         radius: height / 2
@@ -82,10 +84,10 @@ Element {
     Panel {
         id: leftPanel
         name: "LeftPanel"
-        y: root.top
+        y: root.barHeight
         width: 480
         height: parent.height - y
-        color: Theme.glass
+        color: Theme.paper
         blocksInput: true
 
         Rectangle { x: parent.width - width; width: Theme.hairline; height: parent.height; color: Theme.line }
@@ -193,7 +195,7 @@ Element {
         id: rightPanel
         name: "RightPanel"
         x: parent.width - width - Theme.spaceS
-        y: root.top + Theme.spaceM
+        y: root.barHeight + Theme.spaceM
         width: cameras.width
         height: cameras.height
         blocksInput: true
@@ -201,10 +203,10 @@ Element {
         Column {
             id: cameras
 
-            CameraButton { id: front; name: "Front"; preset: "0"; text: "0°" }
-            CameraButton { id: quarter; name: "Quarter"; preset: "45"; text: "45°" }
-            CameraButton { id: side; name: "Side"; preset: "90"; text: "90°" }
-            CameraButton { id: rear; name: "Rear"; preset: "180"; text: "180°" }
+            CameraButton { id: front; name: "Side"; preset: "0"; text: "Side" }
+            CameraButton { id: quarter; name: "Quarter"; preset: "45"; text: "Three-quarter" }
+            CameraButton { id: side; name: "Rear"; preset: "90"; text: "Rear" }
+            CameraButton { id: rear; name: "OtherSide"; preset: "180"; text: "Other side" }
         }
     }
 

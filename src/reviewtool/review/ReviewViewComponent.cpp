@@ -93,6 +93,7 @@ void ReviewViewComponent::AddReviewItem(const QString& aId, const QString& aLabe
     entry->SetActive(true);
     entry->Label->SetText(aLabel);
     entry->SID = aId;
+    entry->SetName("Item-" + aId);
     entry->FeedbackIcon->SetActive(aFeedbackCount > 0);
     entry->FeedbackLabel->SetText(QString::number(aFeedbackCount));
     const QUrl picture = StatusPicture(aStatus);

@@ -10,7 +10,7 @@ QtObject {
     readonly property bool showsReviewer: role !== "reviewer"
     readonly property bool showsExternalStatus: isManager
 
-    readonly property real status: 104
+    readonly property real status: 132
     readonly property real date: 210
     readonly property real person: 150
     readonly property real reviewed: 96

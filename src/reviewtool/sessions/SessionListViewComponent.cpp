@@ -41,6 +41,7 @@ QUrl SessionListViewComponent::StatusPicture(const QString& aWord) const {
 void SessionListViewComponent::AddItem(const SessionRow& aRow) {
     auto* row = Scene::Instantiate<SessionItemComponent>(_ItemTemplate, _ItemsContainer);
     row->Id = aRow.Id;
+    row->SetName("Session-" + aRow.Id);
     row->setProperty("role", _CurrentUserRole);
     row->SetStatus(StatusPicture(aRow.Status), aRow.Status);
     row->Title->SetText(aRow.Title);

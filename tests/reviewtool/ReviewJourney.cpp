@@ -1,0 +1,133 @@
+#include "tests/reviewtool/ReviewJourney.h"
+
+#include "tests/support/PrivateKeyring.h"
+
+#include "apps/review-tool/ApplicationFacade.h"
+#include "core/configuration/PackedContent.h"
+#include "core/notes/OrvexBikesNotes.h"
+#include "reviewtool/client/ReviewManagementProxy.h"
+#include "reviewtool/shell/ApplicationProxy.h"
+
+namespace Orvex::Testing {
+
+using Bikes::Controller::Notes::OrvexBikesNotes;
+using ReviewTool::ApplicationFacade;
+
+namespace {
+
+Facade* RunningFacade() {
+    return Facade::FindInstance(ApplicationFacade::KEY);
+}
+
+} // namespace
+
+ReviewJourney::ReviewJourney() {
+    PrivateKeyring::Start();
+    Service.Start();
+    qputenv("ORVEX_REVIEW_ROOT", Service.ServiceRoot().toUtf8());
+    Core::MountPackedContent();
+}
+
+ReviewJourney::~ReviewJourney() {
+    Quit();
+}
+
+void ReviewJourney::Launch() {
+    Quit();
+    FollowActivities();
+    for (const QString& name : std::views::keys(_Heard))
+        Subscribe(name);
+    ShowWindow(1280, 720);
+    Scene::Load(QUrl(ReviewTool::ApplicationBehaviour::SCENE));
+    StepFrames();
+}
+
+void ReviewJourney::Quit() {
+    Scene::Clear();
+    if (Facade* facade = RunningFacade())
+        facade->Dispose();
+    _Activities.clear();
+}
+
+void ReviewJourney::FollowActivities() {
+    auto& facade = ApplicationFacade::GetInstance();
+    facade.Observers(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR).Add([this](const Notification& aNote) {
+        _Activities.insert(aNote.BodyOr<QString>());
+    });
+    facade.Observers(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR).Add([this](const Notification& aNote) {
+        _Activities.erase(aNote.BodyOr<QString>());
+    });
+    facade.Observers(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR_FORCED).Add([this](const Notification&) {
+        _Activities.clear();
+    });
+}
+
+const std::vector<Notification>& ReviewJourney::Listen(const QString& aName) {
+    if (_Heard.try_emplace(aName).second && RunningFacade())
+        Subscribe(aName);
+    _Heard[aName].clear();
+    return _Heard[aName];
+}
+
+void ReviewJourney::Subscribe(const QString& aName) {
+    ApplicationFacade::GetInstance().Observers(aName).Add(
+        [this](const Notification& aNote) { _Heard[aNote.Name()].push_back(aNote); });
+}
+
+void ReviewJourney::SignIn(const QString& aEmail, const QString& aPassword) {
+    WaitFor(ApplicationState::Login);
+    Tap("Login > Email");
+    TypeText(aEmail);
+    PressKey(Qt::Key_Tab);
+    TypeText(aPassword);
+    PressKey(Qt::Key_Return);
+    WaitFor(ApplicationState::SessionList);
+    WaitFor("the sessions", [] { return FindShown("SessionList") && !Client().CurrentSessions().empty(); });
+}
+
+void ReviewJourney::OpenSession(const QString& aId) {
+    Tap("Session-" + aId);
+    WaitFor(ApplicationState::Review);
+    WaitFor("the first item", [] { return Client().CurrentSessionItem() != nullptr; }, 120);
+    WaitFor(ApplicationState::Review);
+}
+
+void ReviewJourney::AnswerDialog(const QString& aButton) {
+    WaitFor("a dialog", [] { return FindShown("Dialog") != nullptr; });
+    Tap("Dialog > " + aButton);
+    WaitFor("the dialog to close", [] { return !FindShown("Dialog"); });
+}
+
+QString ReviewJourney::DialogText() const {
+    return FindShown("Dialog") ? ShownTexts("Dialog").join(" | ") : QString();
+}
+
+ApplicationState ReviewJourney::State() {
+    const Facade* facade = RunningFacade();
+    const auto* application = facade ? facade->RetrieveProxy<ReviewTool::Model::Proxies::ApplicationProxy>() : nullptr;
+    return application ? application->State() : ApplicationState::None;
+}
+
+ReviewTool::Model::Proxies::ReviewManagementProxy& ReviewJourney::Client() {
+    return *ApplicationFacade::GetInstance().RetrieveProxy<ReviewTool::Model::Proxies::ReviewManagementProxy>();
+}
+
+void ReviewJourney::Send(const QString& aName, std::any aBody) {
+    ApplicationFacade::GetInstance().SendNotification(aName, std::move(aBody));
+}
+
+void ReviewJourney::WaitFor(const QString& aWhat, const std::function<bool()>& aCondition, float aSeconds) const {
+    if (StepUntil(aCondition, aSeconds))
+        return;
+    const QString situation = QString("Waited in vain for %1. State: %2; busy with: %3; on view: %4")
+                                  .arg(aWhat, QString::number(static_cast<int>(State())),
+                                       QStringList(_Activities.begin(), _Activities.end()).join(' '),
+                                       ShownTexts().join(" | "));
+    throw std::runtime_error(situation.toStdString());
+}
+
+void ReviewJourney::WaitFor(ApplicationState aState) const {
+    WaitFor("state " + QString::number(static_cast<int>(aState)), [&] { return State() == aState && !IsBusy(); });
+}
+
+} // namespace Orvex::Testing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tests/support/Driver.h"
+
+#include "platform/mvc/Notification.h"
+#include "reviewtool/shell/ApplicationState.h"
+#include "reviewtool/shell/ReviewToolNotes.h"
+#include "sample/review/ReviewService.h"
+
+#include <set>
+
+namespace Orvex::ReviewTool::Model::Proxies {
+class ReviewManagementProxy;
+}
+
+namespace Orvex::Testing {
+
+using ReviewTool::Controller::Notes::ReviewToolNotes;
+using ReviewTool::Model::Enums::ApplicationState;
+
+/// The real review tool in this process, on the stepped clock and a landscape window, against the stand-in review
+/// service, with a keyring of its own as the secret service. The waits throw when they run out.
+class ReviewJourney : public testing::Test {
+protected:
+    ReviewJourney();
+    ~ReviewJourney() override;
+
+    void Launch();
+    /// Ends the tool; what it has stored stays, so the next Launch is a restart.
+    void Quit();
+
+    /// Types into the login form as a user would, and waits for the session list.
+    void SignIn(const QString& aEmail, const QString& aPassword);
+    /// Taps the session's row and waits for its first item in the review screen.
+    void OpenSession(const QString& aId);
+    /// Answers the dialog that is up with the button of that name ("Button1" or "Button2").
+    void AnswerDialog(const QString& aButton = "Button1");
+
+    static ApplicationState State();
+    static ReviewTool::Model::Proxies::ReviewManagementProxy& Client();
+    static void Send(const QString& aName, std::any aBody = {});
+
+    void WaitFor(const QString& aWhat, const std::function<bool()>& aCondition, float aSeconds = 60) const;
+    /// Until that state is in force and nothing holds the activity indicator.
+    void WaitFor(ApplicationState aState) const;
+    bool IsBusy() const { return !_Activities.empty(); }
+    /// The title and body of the dialog on view; empty when there is none.
+    QString DialogText() const;
+
+    /// The notifications of that name from now on, across restarts.
+    const std::vector<Notification>& Listen(const QString& aName);
+
+    Sample::ReviewService Service{ORVEX_SAMPLE_DIR};
+
+private:
+    void Subscribe(const QString& aName);
+    void FollowActivities();
+
+    std::map<QString, std::vector<Notification>> _Heard;
+    std::set<QString> _Activities;
+};
+
+} // namespace Orvex::Testing

@@ -1,0 +1,95 @@
+#include "tests/reviewtool/ReviewJourney.h"
+
+#include "platform/media/Pictures.h"
+#include "platform/storage/Files.h"
+#include "reviewtool/client/ReviewManagementProxy.h"
+
+namespace Orvex::Testing {
+namespace {
+
+using ReviewTour = ReviewJourney;
+
+constexpr char REVIEWER[] = "ines.varga@example.com";
+constexpr char REVIEWER_PASSWORD[] = "review-ines";
+constexpr char TRACK_PACK[] = "r-morvane-track";
+
+/// Whether the picture is red around that point, where a mark was drawn.
+bool IsMarkedNear(const QImage& aPicture, QPoint aPoint) {
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx) {
+            const QColor colour = aPicture.pixelColor(aPoint + QPoint(dx, dy));
+            if (colour.red() > 180 && colour.green() < 90 && colour.blue() < 90)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
+    Launch();
+    WaitFor(ApplicationState::Login);
+    Advance(1);
+    Screenshot("review-login");
+
+    SignIn(REVIEWER, REVIEWER_PASSWORD);
+    Advance(1.5f);
+    Screenshot("review-sessions");
+
+    OpenSession(TRACK_PACK);
+    Advance(2.5f);
+    Screenshot("review-first-item");
+
+    const auto session = Client().CurrentSession();
+    ASSERT_GE(session->sessionItems.size(), 2u);
+    const auto item = session->sessionItems[1];
+    Tap("Item-" + item->_id);
+    WaitFor("the second item", [&] { return Client().CurrentSessionItem()->_id == item->_id; });
+    Tap("Review > Rear");
+    Advance(1);
+    Screenshot("review-side-view");
+
+    Tap("RejectButton");
+    if (FindShown("Dialog"))
+        AnswerDialog();
+    WaitFor("the annotation dialog", [] { return FindShown("Annotation") != nullptr; });
+    Advance(0.5f);
+    const Element* snapshot = FindShown("SnapshotContainer");
+    ASSERT_TRUE(snapshot);
+    const Vector2 centre = CentreOf(*snapshot);
+    const Vector2 arrowHead = centre + Vector2(-120, 40);
+    const Vector2 circleCentre = centre + Vector2(140, -60);
+    Tap("ArrowTool");
+    Drag(arrowHead, arrowHead + Vector2(150, 60));
+    Tap("CircleTool");
+    Drag(circleCentre, circleCentre + Vector2(60, 0));
+    Tap("Annotation > Comment");
+    TypeText("The slider sits too low; raise it to the frame line.");
+    Screenshot("review-annotation");
+
+    const size_t uploadsBefore = Service.Uploads().size();
+    Tap("Annotation > Submit");
+    EXPECT_THAT(DialogText().toStdString(), testing::HasSubstr("Are you sure you want to submit this feedback?"));
+    AnswerDialog();
+    WaitFor("the decision to be stored", [&] { return !FindShown("Annotation") && !IsBusy(); });
+    Advance(1);
+    Screenshot("review-after-reject");
+
+    const QStringList uploads = Service.Uploads();
+    ASSERT_EQ(uploads.size(), uploadsBefore + 1) << "one picture, the snapshot, is kept";
+    const QImage stored = DecodePicture(ReadFile(uploads.back()).value());
+    ASSERT_FALSE(stored.isNull()) << "the service holds a JPEG";
+    const float toPixels = stored.width() / snapshot->Width();
+    const auto inPicture = [&](Vector2 aScreen) {
+        const Vector2 local = snapshot->ScreenToLocal(aScreen) * toPixels;
+        return QPoint(int(stored.width() / 2.0f + local.x), int(stored.height() / 2.0f - local.y));
+    };
+    EXPECT_TRUE(IsMarkedNear(stored, inPicture(arrowHead))) << "the arrow's head is where it was drawn";
+    EXPECT_TRUE(IsMarkedNear(stored, inPicture(circleCentre + Vector2(30, 0)))) << "the rim of a circle as wide as twice the drag";
+    EXPECT_FALSE(IsMarkedNear(stored, inPicture(circleCentre))) << "the circle is a ring";
+
+    const auto decided = Client().CurrentSession()->sessionItems[1];
+    EXPECT_EQ(decided->GetSessionItemStatus(false), "External review rejected");
+    EXPECT_EQ(decided->status.back().comment, "The slider sits too low; raise it to the frame line.");
+}
+
+} // namespace
+} // namespace Orvex::Testing

@@ -5,7 +5,9 @@
 #include "apps/review-tool/ApplicationFacade.h"
 #include "core/configuration/PackedContent.h"
 #include "core/notes/OrvexBikesNotes.h"
+#include "platform/storage/SecretStore.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
+#include "reviewtool/login/SavedLogin.h"
 #include "reviewtool/shell/ApplicationProxy.h"
 
 namespace Orvex::Testing {
@@ -23,6 +25,8 @@ Facade* RunningFacade() {
 
 ReviewJourney::ReviewJourney() {
     PrivateKeyring::Start();
+    // The keyring outlives each test; the service's tokens do not.
+    Settle(SecretStore(ReviewTool::Model::SavedLogin::SECRET_SERVICE).Remove(ReviewTool::Model::SavedLogin::TOKEN_KEY));
     Service.Start();
     qputenv("ORVEX_REVIEW_ROOT", Service.ServiceRoot().toUtf8());
     Core::MountPackedContent();
@@ -95,7 +99,7 @@ void ReviewJourney::OpenSession(const QString& aId) {
 void ReviewJourney::AnswerDialog(const QString& aButton) {
     WaitFor("a dialog", [] { return FindShown("Dialog") != nullptr; });
     Tap("Dialog > " + aButton);
-    WaitFor("the dialog to close", [] { return !FindShown("Dialog"); });
+    WaitFor("the dialog to close", [] { return !Scene::Find("Dialog")->IsActive(); });
 }
 
 QString ReviewJourney::DialogText() const {

@@ -2,6 +2,8 @@
 
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/ImageElement.h"
+#include "platform/ui/TextElement.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
 
 namespace Orvex::Testing {
@@ -89,6 +91,63 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     const auto decided = Client().CurrentSession()->sessionItems[1];
     EXPECT_EQ(decided->GetSessionItemStatus(false), "External review rejected");
     EXPECT_EQ(decided->status.back().comment, "The slider sits too low; raise it to the frame line.");
+    EXPECT_EQ(GetString(GetArray(Service.Session(TRACK_PACK), "sessionItems")[1]["status"].back(), "comment"),
+              decided->status.back().comment);
+}
+
+TEST_F(ReviewTour, AReviewerPagesEarlierFeedbackApprovesAndClosesTheReview) {
+    Launch();
+    SignIn(REVIEWER, REVIEWER_PASSWORD);
+    OpenSession(TRACK_PACK);
+    const auto items = Client().CurrentSession()->sessionItems;
+
+    // The first item carries her own earlier decision, with its snapshot.
+    Tap("Item-" + items[0]->_id + " > Feedback Icon");
+    WaitFor("the earlier feedback", [] { return FindShown("Review > Feedback") != nullptr; });
+    Advance(1.5f);
+    Screenshot("review-feedback-list");
+    EXPECT_THAT(ShownTexts("Review > Feedback").join(" | ").toStdString(), testing::HasSubstr("1/1"));
+    Tap("Review > Back");
+
+    // Changing her decision asks first, then opens the dialog on the new annotation, after the earlier one.
+    Tap("RejectButton");
+    EXPECT_THAT(DialogText().toStdString(), testing::HasSubstr("CHANGE TO OTHER DECISION"));
+    AnswerDialog();
+    WaitFor("the annotation dialog", [] { return FindShown("Annotation") != nullptr; });
+    EXPECT_EQ(FindShown("Annotation > Current")->GetComponent<TextElement>()->Text(), "2");
+    Tap("Annotation > Comment");
+    TypeText("Kept while paging");
+    const auto* comment = Scene::Root()->findChild<QQuickItem*>("CommentText");
+    ASSERT_EQ(comment->property("text").toString(), "Kept while paging");
+    Tap("PreviousFeedback");
+    WaitFor("the earlier snapshot", [] {
+        const auto* earlier = FindShown("FeedbackImage");
+        return earlier && earlier->GetComponent<ImageElement>()->HasPicture();
+    });
+    Screenshot("review-earlier-annotation");
+    EXPECT_THAT(ShownTexts("Annotation").join(" | ").toStdString(), testing::HasSubstr("DONE"));
+    Tap("NextFeedback");
+    EXPECT_EQ(comment->property("text").toString(), "Kept while paging")
+        << "the unsent comment comes back";
+    Tap("Annotation > Cancel");
+    WaitFor("the dialog to close", [] { return !FindShown("Annotation"); });
+
+    // Approving an item without her decision posts at once.
+    for (const auto& item : {items[1], items[2]}) {
+        Tap("Item-" + item->_id);
+        WaitFor("the item", [&] { return Client().CurrentSessionItem()->_id == item->_id; });
+        Tap("ApproveButton");
+        WaitFor(ApplicationState::Review);
+    }
+    EXPECT_EQ(Client().CurrentSession()->sessionItems[2]->GetSessionItemStatus(false), "External review approved");
+    Screenshot("review-all-decided");
+
+    Tap("FinishButton");
+    EXPECT_THAT(DialogText().toStdString(), testing::HasSubstr("Are you sure you want to close this session?"));
+    AnswerDialog();
+    WaitFor(ApplicationState::SessionList);
+    EXPECT_NE(GetString(Service.Session(TRACK_PACK), "status"), "External review in progress");
+    Screenshot("review-sessions-after-close");
 }
 
 } // namespace

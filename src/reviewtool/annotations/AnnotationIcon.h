@@ -38,10 +38,15 @@ private:
 class AnnotationMark : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int type MEMBER _Type)
+    Q_PROPERTY(int type MEMBER _Type NOTIFY typeChanged)
 
 public:
+    AnnotationMark() { connect(this, &AnnotationMark::typeChanged, this, [this] { update(); }); }
+
     void paint(QPainter* aPainter) override;
+
+Q_SIGNALS:
+    void typeChanged();
 
 private:
     int _Type = 1;

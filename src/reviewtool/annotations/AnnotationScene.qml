@@ -211,6 +211,7 @@ Element {
 
                     TextEdit {
                         id: comment
+                        objectName: "CommentText"
                         width: commentArea.width
                         height: Math.max(commentArea.height, implicitHeight)
                         wrapMode: TextEdit.Wrap

@@ -49,6 +49,8 @@ Element {
         width: label.implicitWidth + 2 * Theme.spaceM
         height: Theme.touchTarget * 0.75
         label.size: Theme.textCaption
+        label.capitals: false
+        label.tracking: 0
         fill: selected ? tone : Theme.paper
         textColor: selected ? Theme.snow : tone
         border { width: Theme.hairline; color: tone }
@@ -204,7 +206,7 @@ Element {
             id: cameras
 
             CameraButton { id: front; name: "Side"; preset: "0"; text: "Side" }
-            CameraButton { id: quarter; name: "Quarter"; preset: "45"; text: "Three-quarter" }
+            CameraButton { id: quarter; name: "Quarter"; preset: "45"; text: "Quarter" }
             CameraButton { id: side; name: "Rear"; preset: "90"; text: "Rear" }
             CameraButton { id: rear; name: "OtherSide"; preset: "180"; text: "Other side" }
         }

@@ -41,7 +41,7 @@ void ReviewJourney::Launch() {
     FollowActivities();
     for (const QString& name : std::views::keys(_Heard))
         Subscribe(name);
-    ShowWindow(1280, 720);
+    ShowWindow(WindowSize.width(), WindowSize.height());
     Scene::Load(QUrl(ReviewTool::ApplicationBehaviour::SCENE));
     StepFrames();
 }
@@ -81,6 +81,7 @@ void ReviewJourney::Subscribe(const QString& aName) {
 void ReviewJourney::SignIn(const QString& aEmail, const QString& aPassword) {
     WaitFor(ApplicationState::Login);
     Tap("Login > Email");
+    PressKey(Qt::Key_A, Qt::ControlModifier);
     TypeText(aEmail);
     PressKey(Qt::Key_Tab);
     TypeText(aPassword);

@@ -51,6 +51,7 @@ protected:
     const std::vector<Notification>& Listen(const QString& aName);
 
     Sample::ReviewService Service{ORVEX_SAMPLE_DIR};
+    QSize WindowSize{1280, 720};
 
 private:
     void Subscribe(const QString& aName);

@@ -139,6 +139,12 @@ Element {
             width: container.width
             height: container.height
             active: false
+
+            Rectangle {
+                anchors.fill: parent
+                z: -1
+                color: Theme.night
+            }
         }
 
         Column {

@@ -8,10 +8,9 @@ QtObject {
     readonly property bool showsArtist: isManager
     readonly property bool showsApprover: isManager
     readonly property bool showsReviewer: role !== "reviewer"
-    readonly property bool showsExternalStatus: isManager
 
     readonly property real status: 132
-    readonly property real date: 210
-    readonly property real person: 150
+    readonly property real date: 190
+    readonly property real person: 132
     readonly property real reviewed: 96
 }

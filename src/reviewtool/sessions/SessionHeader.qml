@@ -26,8 +26,7 @@ Element {
         width: parent.width - 2 * x
         height: parent.height
 
-        Heading { width: columns.status; text: columns.isManager ? "Internal" : "Status" }
-        Heading { width: columns.status; text: "External"; visible: columns.showsExternalStatus }
+        Heading { width: columns.status; text: "Status" }
         Heading { width: parent.width - x - rest.width; text: "Session" }
 
         Row {

@@ -11,6 +11,8 @@ void SessionItemComponent::componentComplete() {
 void SessionItemComponent::SetStatus(const QUrl& aPicture, const QString& aWord) {
     for (auto [icon, label] : {std::pair(InternalStatusIcon, InternalStatusLabel),
                                std::pair(ExternalStatusIcon, ExternalStatusLabel)}) {
+        if (!icon || !label)
+            continue;
         icon->SetActive(!aPicture.isEmpty());
         if (!aPicture.isEmpty())
             icon->SetSource(aPicture);

@@ -45,7 +45,7 @@ public:
     Button* ApproverButton = nullptr;
     Button* ReviewerButton = nullptr;
 
-    /// Shows the status picture in both columns, or, without one, the word.
+    /// Shows the status picture in the status columns that the row has, or, without one, the word.
     void SetStatus(const QUrl& aPicture, const QString& aWord);
     void EnableApproverButton(bool aEnabled) { ApproverButton->SetInteractable(aEnabled); }
     void EnableReviewerButton(bool aEnabled) { ReviewerButton->SetInteractable(aEnabled); }

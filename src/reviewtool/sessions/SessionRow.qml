@@ -12,8 +12,6 @@ SessionItemComponent {
     height: Theme.touchTarget
     internalStatusIcon: internalIcon
     internalStatusLabel: internalLabel
-    externalStatusIcon: externalIcon
-    externalStatusLabel: externalLabel
     title: titleText
     description: descriptionText
     date: dateText
@@ -78,15 +76,6 @@ SessionItemComponent {
             Cell { id: internalLabel; name: "InternalStatusLabel"; width: parent.width - Theme.spaceXS; wraps: true; maximumLines: 2; size: Theme.textTiny }
         }
 
-        Item {
-            width: columns.status
-            height: parent.height
-            visible: columns.showsExternalStatus
-
-            Picture { id: externalIcon; name: "ExternalStatusIcon"; width: 40; height: 40; anchors.verticalCenter: parent.verticalCenter }
-            Cell { id: externalLabel; name: "ExternalStatusLabel"; width: parent.width - Theme.spaceXS; wraps: true; maximumLines: 2; size: Theme.textTiny }
-        }
-
         Column {
             width: parent.width - x - rest.width
             anchors.verticalCenter: parent.verticalCenter
@@ -99,7 +88,7 @@ SessionItemComponent {
             id: rest
             height: parent.height
 
-            Item { width: columns.date; height: parent.height; Cell { id: dateText; name: "Date"; width: parent.width } }
+            Item { width: columns.date; height: parent.height; Cell { id: dateText; name: "Date"; width: parent.width; size: Theme.textFine } }
             Item { width: columns.person; height: parent.height; Cell { id: creatorText; name: "Creator"; width: parent.width - Theme.spaceS } }
             Item { width: columns.person; height: parent.height; visible: columns.showsArtist; Cell { id: artistText; name: "Artist"; width: parent.width - Theme.spaceS } }
             Assignable { id: approverCell; name: "ApproverButton"; width: columns.person; visible: columns.showsApprover }

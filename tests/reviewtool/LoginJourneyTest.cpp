@@ -105,7 +105,8 @@ TEST_F(LoginJourney, ATokenThatAnEarlierVersionWroteMovesToTheSecretServiceAndKe
     const QString token = *SavedToken();
     Quit();
     Settle(SecretStore(SavedLogin::SECRET_SERVICE).Remove(SavedLogin::TOKEN_KEY));
-    WriteFile(SavedLogin::FilePath(), WriteJson({{"_id", "u-tomas-brandt"}, {"accessToken", token}, {"theme", "dark"}}));
+    WriteFile(SavedLogin::FilePath(),
+              WriteJson({{"_id", "u-tomas-brandt"}, {"accessToken", token}, {"theme", "dark"}}));
 
     Launch();
     WaitFor(ApplicationState::SessionList);

@@ -74,7 +74,8 @@ TEST_F(ReviewClientTest, ReadsTheEnvelopeByItsStatus) {
         const auto& denials = Heard(ReviewToolNotes::REVIEW_MANAGER_ACCESS_DENIED);
         Service.Replace("api/users", test.Answer);
         Client->GetUsers();
-        ASSERT_TRUE(StepUntil([&] { return Service.CountRequests("api/users") > 0 && !BackgroundWork::IsAnyPending(); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return Service.CountRequests("api/users") > 0 && !BackgroundWork::IsAnyPending(); }));
         StepFrames(3);
         EXPECT_EQ(users.size(), test.Users);
         EXPECT_EQ(errors.empty() ? QString() : errors.back().Body<QString>(), test.Error);
@@ -107,7 +108,8 @@ TEST_F(ReviewClientTest, ListsSessionsNewestFirstAndOnlyForASignedInUser) {
     ASSERT_EQ(lists.size(), 1u);
     const SessionList& sessions = Client->CurrentSessions();
     ASSERT_GE(sessions.size(), 3u);
-    EXPECT_TRUE(std::ranges::is_sorted(sessions, std::greater{}, [](const SessionPtr& aSession) { return aSession->createdAt; }));
+    EXPECT_TRUE(std::ranges::is_sorted(sessions, std::greater{},
+                                       [](const SessionPtr& aSession) { return aSession->createdAt; }));
 }
 
 TEST_F(ReviewClientTest, TreatsAnAnswerWithoutItsRecordAsAFailure) {

@@ -93,7 +93,8 @@ void ReviewJourney::SignIn(const QString& aEmail, const QString& aPassword) {
 void ReviewJourney::OpenSession(const QString& aId) {
     Tap("Session-" + aId);
     WaitFor(ApplicationState::Review);
-    WaitFor("the first item", [] { return Client().CurrentSessionItem() != nullptr; }, 120);
+    WaitFor(
+        "the first item", [] { return Client().CurrentSessionItem() != nullptr; }, 120);
     WaitFor(ApplicationState::Review);
 }
 
@@ -124,10 +125,10 @@ void ReviewJourney::Send(const QString& aName, std::any aBody) {
 void ReviewJourney::WaitFor(const QString& aWhat, const std::function<bool()>& aCondition, float aSeconds) const {
     if (StepUntil(aCondition, aSeconds))
         return;
-    const QString situation = QString("Waited in vain for %1. State: %2; busy with: %3; on view: %4")
-                                  .arg(aWhat, QString::number(static_cast<int>(State())),
-                                       QStringList(_Activities.begin(), _Activities.end()).join(' '),
-                                       ShownTexts().join(" | "));
+    const QString situation =
+        QString("Waited in vain for %1. State: %2; busy with: %3; on view: %4")
+            .arg(aWhat, QString::number(static_cast<int>(State())),
+                 QStringList(_Activities.begin(), _Activities.end()).join(' '), ShownTexts().join(" | "));
     throw std::runtime_error(situation.toStdString());
 }
 

@@ -85,7 +85,8 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
         return QPoint(int(stored.width() / 2.0f + local.x), int(stored.height() / 2.0f - local.y));
     };
     EXPECT_TRUE(IsMarkedNear(stored, inPicture(arrowHead))) << "the arrow's head is where it was drawn";
-    EXPECT_TRUE(IsMarkedNear(stored, inPicture(circleCentre + Vector2(30, 0)))) << "the rim of a circle as wide as twice the drag";
+    EXPECT_TRUE(IsMarkedNear(stored, inPicture(circleCentre + Vector2(30, 0))))
+        << "the rim of a circle as wide as twice the drag";
     EXPECT_FALSE(IsMarkedNear(stored, inPicture(circleCentre))) << "the circle is a ring";
 
     const auto decided = Client().CurrentSession()->sessionItems[1];
@@ -127,8 +128,7 @@ TEST_F(ReviewTour, AReviewerPagesEarlierFeedbackApprovesAndClosesTheReview) {
     Screenshot("review-earlier-annotation");
     EXPECT_THAT(ShownTexts("Annotation").join(" | ").toStdString(), testing::HasSubstr("DONE"));
     Tap("NextFeedback");
-    EXPECT_EQ(comment->property("text").toString(), "Kept while paging")
-        << "the unsent comment comes back";
+    EXPECT_EQ(comment->property("text").toString(), "Kept while paging") << "the unsent comment comes back";
     Tap("Annotation > Cancel");
     WaitFor("the dialog to close", [] { return !FindShown("Annotation"); });
 

@@ -112,9 +112,9 @@ TEST_F(SessionRulesTest, StepsRoundTheItemsAndKnowsWhenAllAreDecided) {
     EXPECT_EQ(Client->GetPreviousSessionItem(), items[2]);
     EXPECT_FALSE(Client->GetCurrentSessionFinished());
 
-    Client->SetCurrentSession(MakeSession("New", {Item("a", {Decision("Internal approved")}),
-                                                  Item("b", {Decision("Internal rejected"), Decision("Updated"),
-                                                             Decision("External approved")})}));
+    Client->SetCurrentSession(MakeSession(
+        "New", {Item("a", {Decision("Internal approved")}),
+                Item("b", {Decision("Internal rejected"), Decision("Updated"), Decision("External approved")})}));
     EXPECT_TRUE(Client->GetCurrentSessionFinished());
     Client->SetCurrentSession(MakeSession("New", {Item("a", {Decision("Internal approved"), Decision("Updated")})}));
     EXPECT_FALSE(Client->GetCurrentSessionFinished()) << "an updated item waits for a new decision";

@@ -30,7 +30,8 @@ TEST_F(TeamJourney, AManagerNamesTheApproverAndTheApproverTheReviewer) {
     Advance(1.5f);
     Screenshot("review-manager-sessions");
     EXPECT_THAT(ShownTexts("Session-" + QString(LAUNCH_COLOURS)).join(" | ").toStdString(),
-                testing::HasSubstr("Not assigned")) << "the review has no reviewer yet";
+                testing::HasSubstr("Not assigned"))
+        << "the review has no reviewer yet";
 
     Tap("Session-" + QString(LAUNCH_COLOURS) + " > ApproverButton");
     WaitFor("the choice", [] { return FindShown("Dialog") != nullptr; });

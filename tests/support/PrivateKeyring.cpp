@@ -25,8 +25,9 @@ struct Keyring {
 
 bool OwnsSecrets(const QString& aAddress) {
     QProcess ask;
-    ask.start("dbus-send", {"--bus=" + aAddress, "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                            "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.secrets"});
+    ask.start("dbus-send",
+              {"--bus=" + aAddress, "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+               "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.secrets"});
     return ask.waitForFinished(5000) && ask.readAllStandardOutput().contains("true");
 }
 

@@ -41,7 +41,9 @@ class AnnotationMark : public QQuickPaintedItem {
     Q_PROPERTY(int type MEMBER _Type NOTIFY typeChanged)
 
 public:
-    AnnotationMark() { connect(this, &AnnotationMark::typeChanged, this, [this] { update(); }); }
+    AnnotationMark() {
+        connect(this, &AnnotationMark::typeChanged, this, [this] { update(); });
+    }
 
     void paint(QPainter* aPainter) override;
 

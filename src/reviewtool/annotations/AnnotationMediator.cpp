@@ -166,12 +166,13 @@ void AnnotationMediator::ChooseReferenceImage() {
     if (!_View->FilePicker)
         return qWarning("Image upload feature is not implemented on this platform");
     Components::OpenFileDialog::Show(_View->FilePicker, Guard([this](const QString& aPath) {
-        RunOnWorker([aPath] { return DecodePicture(ReadFile(aPath).value_or(QByteArray())); })
-            .Then(Guard([this](const QImage& aPicture) {
-                if (_View && !aPicture.isNull())
-                    _View->SetReferenceImage(aPicture);
-            }));
-    }));
+                                         RunOnWorker([aPath] {
+                                             return DecodePicture(ReadFile(aPath).value_or(QByteArray()));
+                                         }).Then(Guard([this](const QImage& aPicture) {
+                                             if (_View && !aPicture.isNull())
+                                                 _View->SetReferenceImage(aPicture);
+                                         }));
+                                     }));
 }
 
 } // namespace Orvex::ReviewTool::View::Mediators

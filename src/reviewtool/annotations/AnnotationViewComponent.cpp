@@ -55,9 +55,9 @@ void AnnotationViewComponent::Show() {
 
 void AnnotationViewComponent::Hide() {
     _AlphaFade->To(0, 0.25f, {.Callback = [this] {
-                                  Object()->SetActive(false);
-                                  ClearData();
-                              }});
+                       Object()->SetActive(false);
+                       ClearData();
+                   }});
 }
 
 void AnnotationViewComponent::TakeSnapshot() {

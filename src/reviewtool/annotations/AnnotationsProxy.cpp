@@ -6,16 +6,15 @@ using VO::AnnotationPtr;
 using VO::AnnotationVO;
 
 bool AnnotationsProxy::AddAnnotation(AnnotationPtr aAnnotation) {
-    if (!aAnnotation || std::ranges::count(_Annotations, aAnnotation->itemID, [](const AnnotationPtr& aStored) {
-                            return aStored->itemID;
-                        }) > 0)
+    if (!aAnnotation || std::ranges::count(_Annotations, aAnnotation->itemID,
+                                           [](const AnnotationPtr& aStored) { return aStored->itemID; }) > 0)
         return false;
     _Annotations.push_back(std::move(aAnnotation));
     return true;
 }
 
 std::vector<AnnotationPtr> AnnotationsProxy::GetAnnotationsBySessionItemID(const QString& aId,
-                                                                          bool aSortDescending) const {
+                                                                           bool aSortDescending) const {
     std::vector<AnnotationPtr> found;
     std::ranges::copy_if(_Annotations, std::back_inserter(found),
                          [&](const AnnotationPtr& aAnnotation) { return aAnnotation->sessionItemID == aId; });

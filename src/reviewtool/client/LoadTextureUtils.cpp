@@ -14,7 +14,8 @@ using Model::Proxies::ReviewManagementProxy;
 QSize LoadTextureUtils::FittedSize(QSize aPicture, float aWidth) {
     const float side = ReviewManagementProxy::MAX_PICTURE_SIDE;
     const float width = std::min(aWidth, side);
-    const float height = std::min(width / static_cast<float>(aPicture.width()) * static_cast<float>(aPicture.height()), side);
+    const float height =
+        std::min(width / static_cast<float>(aPicture.width()) * static_cast<float>(aPicture.height()), side);
     return {static_cast<int>(std::nearbyint(width)), static_cast<int>(std::nearbyint(height))};
 }
 

@@ -41,8 +41,8 @@ QString ReviewManagementProxy::FileToken() const {
 
 std::optional<QString> ReviewManagementProxy::FileUrl(const QString& aFilePath) const {
     // Only a path of the service's own: "//host/..." or a full address would carry the token elsewhere.
-    if (!aFilePath.startsWith('/') || aFilePath.startsWith("//") || aFilePath.contains('\\') || aFilePath.contains('?') ||
-        aFilePath.contains('#'))
+    if (!aFilePath.startsWith('/') || aFilePath.startsWith("//") || aFilePath.contains('\\') ||
+        aFilePath.contains('?') || aFilePath.contains('#'))
         return std::nullopt;
     const QString address = ServerUrl() + aFilePath;
     const QUrl url(address, QUrl::StrictMode);
@@ -108,26 +108,29 @@ std::optional<Json> ReviewManagementProxy::ParseResponse(const TransportResult& 
 Promise<QImage> ReviewManagementProxy::GetPicture(const QString& aUrl) {
     Promise<QImage> picture;
     _Calls.Start(ReviewTransport::Send({aUrl}, Guard([picture](const TransportResult& aResponse) {
-        if (!aResponse.Result) {
-            picture.Reject(Failure(aResponse.Error));
-            return;
-        }
-        RunOnWorker([bytes = *aResponse.Result] {
-            QImage decoded = DecodePicture(bytes);
-            if (decoded.isNull())
-                throw std::runtime_error("The picture cannot be read");
-            if (std::max(decoded.width(), decoded.height()) > MAX_PICTURE_SIDE)
-                decoded = decoded.scaled(MAX_PICTURE_SIDE, MAX_PICTURE_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            return decoded;
-        }).Forward(picture);
-    })));
+                                           if (!aResponse.Result) {
+                                               picture.Reject(Failure(aResponse.Error));
+                                               return;
+                                           }
+                                           RunOnWorker([bytes = *aResponse.Result] {
+                                               QImage decoded = DecodePicture(bytes);
+                                               if (decoded.isNull())
+                                                   throw std::runtime_error("The picture cannot be read");
+                                               if (std::max(decoded.width(), decoded.height()) > MAX_PICTURE_SIDE)
+                                                   decoded =
+                                                       decoded.scaled(MAX_PICTURE_SIDE, MAX_PICTURE_SIDE,
+                                                                      Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                                               return decoded;
+                                           }).Forward(picture);
+                                       })));
     return picture;
 }
 
 void ReviewManagementProxy::SignIn(const QString& aEmail, const QString& aPassword) {
     if (aEmail.isEmpty() || aPassword.isEmpty()) {
-        SendNotification(ReviewToolNotes::LOGIN_STATUS_CHANGED, aEmail.isEmpty() ? LoginState::LOGIN_VALIDATION_EMPTY_EMAIL
-                                                                                 : LoginState::LOGIN_VALIDATION_EMPTY_PASSWORD);
+        SendNotification(ReviewToolNotes::LOGIN_STATUS_CHANGED, aEmail.isEmpty()
+                                                                    ? LoginState::LOGIN_VALIDATION_EMPTY_EMAIL
+                                                                    : LoginState::LOGIN_VALIDATION_EMPTY_PASSWORD);
         return;
     }
     const HttpRequest request = Request("login", "POST", {{"email", aEmail}, {"password", aPassword}});
@@ -138,9 +141,8 @@ void ReviewManagementProxy::ValidateUser(const QString& aAccessToken) {
     if (aAccessToken.isEmpty() || _User)
         return;
     _User = UserVO{.access_token = aAccessToken};
-    Call(Request("validatetoken"), [this, aAccessToken](const TransportResult& aResponse) {
-        HandleLogin(aResponse, aAccessToken);
-    });
+    Call(Request("validatetoken"),
+         [this, aAccessToken](const TransportResult& aResponse) { HandleLogin(aResponse, aAccessToken); });
 }
 
 void ReviewManagementProxy::HandleLogin(const TransportResult& aResponse, const QString& aToken) {
@@ -215,10 +217,10 @@ void ReviewManagementProxy::HandleSessionById(const TransportResult& aResponse, 
         if (!result)
             return;
         for (const Json& session : GetArray(*result, "sessions"))
-                if (GetString(session, "_id") == aId) {
-                    SetCurrentSession(std::make_shared<Session>(ReadSession(session)));
-                    return;
-                }
+            if (GetString(session, "_id") == aId) {
+                SetCurrentSession(std::make_shared<Session>(ReadSession(session)));
+                return;
+            }
     } catch (const JsonError&) {
         ReportError(CONNECTION_ERROR);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/async/TaskRunner.h"
 #include "platform/async/Promise.h"
+#include "platform/async/TaskRunner.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/storage/Json.h"
 #include "reviewtool/client/ReviewTransport.h"

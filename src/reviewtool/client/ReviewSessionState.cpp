@@ -161,7 +161,8 @@ QString ReviewManagementProxy::TranslateSessionItemStatus(const QString& aDecisi
          {SessionStatus::INTERNAL_APPROVED_W_CHANGES, SessionStatus::EXTERNAL_APPROVED_W_CHANGES,
           SessionStatus::EXTERNAL_REVIEW_APPROVED_W_CHANGES}},
         {SessionItemStatus::REJECTED,
-         {SessionStatus::INTERNAL_REJECTED, SessionStatus::EXTERNAL_REJECTED, SessionStatus::EXTERNAL_REVIEW_REJECTED}}};
+         {SessionStatus::INTERNAL_REJECTED, SessionStatus::EXTERNAL_REJECTED,
+          SessionStatus::EXTERNAL_REVIEW_REJECTED}}};
     const auto found = STORED.find(aDecision);
     if (found == STORED.end())
         return aDecision;
@@ -170,7 +171,8 @@ QString ReviewManagementProxy::TranslateSessionItemStatus(const QString& aDecisi
     return found->second[GetUserRole() == UserRole::APPROVER ? 1 : 2];
 }
 
-AnnotationPtr ReviewManagementProxy::ConvertStatusToAnnotation(const std::optional<SessionItemStatusVO>& aStatus) const {
+AnnotationPtr
+ReviewManagementProxy::ConvertStatusToAnnotation(const std::optional<SessionItemStatusVO>& aStatus) const {
     if (!aStatus || !SessionStatus::SessionItemHasAnnotation(aStatus->status, false))
         return nullptr;
     auto annotation = std::make_shared<AnnotationVO>();

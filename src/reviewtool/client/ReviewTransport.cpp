@@ -3,7 +3,6 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/storage/Json.h"
 
-
 namespace Orvex::ReviewTool::Model::Proxies::ReviewTransport {
 
 namespace {

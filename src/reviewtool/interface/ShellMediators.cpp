@@ -70,10 +70,10 @@ void TopMenuMediator::HandleSessionListClick() {
 
 void TopMenuMediator::HandleLogoutClick() {
     Facade& facade = GetFacade();
-    SendNotification(Notes::SHOW_DIALOG, DialogVO::Question("Logout", "Are you sure you want to log out?",
-                                                            facade.Guard([&facade](int) {
-                                                                facade.SendNotification(Notes::LOG_OUT_USER);
-                                                            })));
+    SendNotification(Notes::SHOW_DIALOG,
+                     DialogVO::Question("Logout", "Are you sure you want to log out?", facade.Guard([&facade](int) {
+                         facade.SendNotification(Notes::LOG_OUT_USER);
+                     })));
 }
 
 void TopMenuMediator::HandleExitClick() {

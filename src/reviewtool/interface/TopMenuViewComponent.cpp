@@ -46,8 +46,8 @@ void TopMenuViewComponent::Close() {
     _BlockerButton->SetActive(false);
     if (!_MenuPanel->IsActiveInHierarchy())
         return _MenuPanel->SetActive(false);
-    _AlphaTween->To(0, 0.2f,
-                    {.Ease = Easing::Functions::QuadraticEaseOut, .Callback = [this] { _MenuPanel->SetActive(false); }});
+    _AlphaTween->To(
+        0, 0.2f, {.Ease = Easing::Functions::QuadraticEaseOut, .Callback = [this] { _MenuPanel->SetActive(false); }});
 }
 
 } // namespace Orvex::ReviewTool::View::Components

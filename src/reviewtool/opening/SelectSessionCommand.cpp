@@ -93,8 +93,8 @@ void SelectSessionCommand::LoadManifest() {
 
 void SelectSessionCommand::CheckBundles() {
     auto* bundles = RetrieveProxy<AssetBundlesProxy>();
-    const Core::Model::Proxies::Loading::AssetFiles files = bundles->HasDependencyManifest() ? bundles->GetAssetFiles()
-                                                                                 : Core::Model::Proxies::Loading::AssetFiles();
+    const Core::Model::Proxies::Loading::AssetFiles files =
+        bundles->HasDependencyManifest() ? bundles->GetAssetFiles() : Core::Model::Proxies::Loading::AssetFiles();
     if (files.empty())
         return Fail("The models of this session could not be loaded.");
     for (const auto& file : files) {
@@ -104,18 +104,18 @@ void SelectSessionCommand::CheckBundles() {
         if (!CurrentOpening().Tried.insert(bundle).second)
             return Fail("The model " + bundle + " could not be downloaded.");
         Facade& facade = GetFacade();
-        bundles->GetAsset(
-            bundle, facade.Guard([&facade] { facade.SendNotification(OrvexCoreNotes::ASSET_MANIFEST_LOADED); }),
-            facade.Guard([&facade, bundle](const Failure&) {
-                qWarning().noquote() << "Error Downloading: " + bundle;
-                CurrentOpening().IsLoading = false;
-                facade.SendNotification(ReviewToolNotes::REVIEW_MANAGER_API_ERROR,
-                                        "The model " + bundle + " could not be downloaded.");
-            }),
-            facade.Guard([&facade](float aProgress) {
-                qDebug() << "progress:" << aProgress;
-                facade.SendNotification(OrvexBikesNotes::DATA_LOAD_PROGRESS, aProgress);
-            }));
+        bundles->GetAsset(bundle,
+                          facade.Guard([&facade] { facade.SendNotification(OrvexCoreNotes::ASSET_MANIFEST_LOADED); }),
+                          facade.Guard([&facade, bundle](const Failure&) {
+                              qWarning().noquote() << "Error Downloading: " + bundle;
+                              CurrentOpening().IsLoading = false;
+                              facade.SendNotification(ReviewToolNotes::REVIEW_MANAGER_API_ERROR,
+                                                      "The model " + bundle + " could not be downloaded.");
+                          }),
+                          facade.Guard([&facade](float aProgress) {
+                              qDebug() << "progress:" << aProgress;
+                              facade.SendNotification(OrvexBikesNotes::DATA_LOAD_PROGRESS, aProgress);
+                          }));
         return;
     }
     CurrentOpening().IsLoading = false;

@@ -60,22 +60,22 @@ Json WriteVector(const std::array<float, 3>& aVector) {
 } // namespace
 
 UserVO ReadUser(const Json& aUser) {
-    return {GetString(aUser, "_id"),          GetString(aUser, "fullName"), GetString(aUser, "email"),
-            GetString(aUser, "password"),     GetStringList(aUser, "role"), GetString(aUser, "access_token")};
+    return {GetString(aUser, "_id"),      GetString(aUser, "fullName"), GetString(aUser, "email"),
+            GetString(aUser, "password"), GetStringList(aUser, "role"), GetString(aUser, "access_token")};
 }
 
 SessionItemStatusVO ReadSessionItemStatus(const Json& aStatus) {
-    SessionItemStatusVO status{GetString(aStatus, "_id"),       GetString(aStatus, "siid"),
-                               GetString(aStatus, "comment"),   GetString(aStatus, "status"),
-                               ReadUserMember(aStatus, "creator"), {},
-                               GetString(aStatus, "createdAt"), GetString(aStatus, "updatedAt"),
-                               GetBool(aStatus, "closed")};
+    SessionItemStatusVO status{
+        GetString(aStatus, "_id"),       GetString(aStatus, "siid"),         GetString(aStatus, "comment"),
+        GetString(aStatus, "status"),    ReadUserMember(aStatus, "creator"), {},
+        GetString(aStatus, "createdAt"), GetString(aStatus, "updatedAt"),    GetBool(aStatus, "closed")};
     if (HasValue(aStatus, "data")) {
         const Json& data = GetObject(aStatus, "data");
         SessionItemStatusDataVO files{ReadList(data, "files", ReadStatusFile), {}};
         if (HasValue(data, "camera")) {
             const Json& camera = GetObject(data, "camera");
-            files.camera = SessionItemStatusCameraDataVO{ReadVector(camera, "position"), ReadVector(camera, "rotation")};
+            files.camera =
+                SessionItemStatusCameraDataVO{ReadVector(camera, "position"), ReadVector(camera, "rotation")};
         }
         status.data = std::move(files);
     }

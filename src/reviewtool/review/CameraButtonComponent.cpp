@@ -19,8 +19,8 @@ void CameraButtonComponent::SetActiveState(bool aActive) {
     const float from = Icon->Width();
     const float to = aActive ? ACTIVE_ICON_WIDTH : INACTIVE_ICON_WIDTH;
     _Resize.Start("Size", Animate(0.4f, [this, from, to](float aFraction) {
-                  Icon->setWidth(Lerp(from, to, Easing::Interpolate(aFraction, Easing::Functions::CubicEaseOut)));
-              }));
+                      Icon->setWidth(Lerp(from, to, Easing::Interpolate(aFraction, Easing::Functions::CubicEaseOut)));
+                  }));
 }
 
 } // namespace Orvex::ReviewTool::View::Components

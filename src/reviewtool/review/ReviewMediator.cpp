@@ -28,8 +28,8 @@ void ReviewMediator::OnRegister() {
     _View->OnApproveChanges.Add(this, [this] { Decide(SessionItemStatus::APPROVED_W_CHANGES); });
     _View->OnApprove.Add(this, &ReviewMediator::Approve);
     _View->OnFinish.Add(this, &ReviewMediator::ConfirmFinish);
-    _View->OnChangeCamera.Add(this,
-                              [this](const QString& aPreset) { SendNotification(Notes::REQUEST_SET_CAMERA_PRESET, aPreset); });
+    _View->OnChangeCamera.Add(
+        this, [this](const QString& aPreset) { SendNotification(Notes::REQUEST_SET_CAMERA_PRESET, aPreset); });
     _View->OnReviewItemClicked.Add(this, &ReviewMediator::SelectItem);
     _View->OnViewFeedbackClicked.Add(this, &ReviewMediator::ShowItemFeedback);
     _View->OnMenuOpen.Add(this, [this] { SendPanelOffset(true); });
@@ -109,9 +109,10 @@ void ReviewMediator::PopulateSessionListItems() {
     if (!session)
         return;
     for (const SessionItemPtr& item : session->sessionItems)
-        _View->AddReviewItem(item->_id, item->title,
-                             static_cast<int>(TheAnnotationsProxy()->GetAnnotationsBySessionItemID(item->_id, true).size()),
-                             item->GetSessionItemStatus(true));
+        _View->AddReviewItem(
+            item->_id, item->title,
+            static_cast<int>(TheAnnotationsProxy()->GetAnnotationsBySessionItemID(item->_id, true).size()),
+            item->GetSessionItemStatus(true));
     if (const SessionItemPtr& current = client->CurrentSessionItem())
         _View->SetActiveReviewItemButton(current->_id);
 }
@@ -132,9 +133,11 @@ QString ReviewMediator::CurrentSessionItemStatus() const {
         return {};
     const QString latest = item->GetSessionItemStatus(false);
     if (user->HasRole(UserRole::MANAGER) || user->HasRole(UserRole::ADMIN))
-        return SessionStatus::SessionItemIsReviewedInternal(latest) ? SessionStatus::GetReviewStatus(latest) : QString();
+        return SessionStatus::SessionItemIsReviewedInternal(latest) ? SessionStatus::GetReviewStatus(latest)
+                                                                    : QString();
     if (user->HasRole(UserRole::APPROVER))
-        return SessionStatus::SessionItemIsReviewedExternal(latest) ? SessionStatus::GetReviewStatus(latest) : QString();
+        return SessionStatus::SessionItemIsReviewedExternal(latest) ? SessionStatus::GetReviewStatus(latest)
+                                                                    : QString();
     if (user->HasRole(UserRole::REVIEWER)) {
         const QString own = item->GetSessionItemStatusByUserRole(UserRole::REVIEWER, false);
         return SessionStatus::SessionItemIsReviewedExternal(own) ? SessionStatus::GetReviewStatus(own) : QString();
@@ -190,12 +193,11 @@ void ReviewMediator::WarnOfChange(const QString& aDecision, std::function<void()
 void ReviewMediator::ConfirmFinish() {
     Facade& facade = GetFacade();
     SendNotification(Notes::SHOW_DIALOG,
-                     DialogVO::Question("CLOSE SESSION", "Are you sure you want to close this session?",
-                                        facade.Guard([&facade](int) {
-                                            auto* client = facade.RetrieveProxy<Model::Proxies::ReviewManagementProxy>();
-                                            facade.SendNotification(Notes::REQUEST_SESSION_FINISH,
-                                                                    client->CurrentSession());
-                                        })));
+                     DialogVO::Question(
+                         "CLOSE SESSION", "Are you sure you want to close this session?", facade.Guard([&facade](int) {
+                             auto* client = facade.RetrieveProxy<Model::Proxies::ReviewManagementProxy>();
+                             facade.SendNotification(Notes::REQUEST_SESSION_FINISH, client->CurrentSession());
+                         })));
 }
 
 void ReviewMediator::SelectItem(const QString& aId) {

@@ -118,9 +118,9 @@ void ReviewViewComponent::SetFeedbackViewStatusIcon(const QString& aStatus) {
     _FeedbackViewStatusIcon->SetSource(picture);
 }
 
-void ReviewViewComponent::AddFeedbackItem(const QString& aStatus, const QString& aItemNumber,
-                                          const QString& aReviewer, const QString& aDate, const QString& aComment,
-                                          const QString& aImageUrl, const QString& aRefImageUrl) {
+void ReviewViewComponent::AddFeedbackItem(const QString& aStatus, const QString& aItemNumber, const QString& aReviewer,
+                                          const QString& aDate, const QString& aComment, const QString& aImageUrl,
+                                          const QString& aRefImageUrl) {
     auto* entry = Scene::Instantiate<FeedbackItemComponent>(_FeedbackItemTemplate, _FeedbackItemListContainer);
     entry->SetActive(true);
     const QUrl picture = StatusPicture(aStatus);

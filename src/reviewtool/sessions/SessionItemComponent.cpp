@@ -9,8 +9,8 @@ void SessionItemComponent::componentComplete() {
 }
 
 void SessionItemComponent::SetStatus(const QUrl& aPicture, const QString& aWord) {
-    for (auto [icon, label] : {std::pair(InternalStatusIcon, InternalStatusLabel),
-                               std::pair(ExternalStatusIcon, ExternalStatusLabel)}) {
+    for (auto [icon, label] :
+         {std::pair(InternalStatusIcon, InternalStatusLabel), std::pair(ExternalStatusIcon, ExternalStatusLabel)}) {
         if (!icon || !label)
             continue;
         icon->SetActive(!aPicture.isEmpty());

@@ -17,7 +17,8 @@ void SessionListMediator::OnRegister() {
     if (!_View)
         return;
     _View->Object()->SetActive(false);
-    _View->OnItemSelected.Add(this, [this](const QString& aId) { SendNotification(Notes::REQUEST_SELECT_SESSION, aId); });
+    _View->OnItemSelected.Add(this,
+                              [this](const QString& aId) { SendNotification(Notes::REQUEST_SELECT_SESSION, aId); });
     _View->OnSelectApprover.Add(this, [this](const QString& aId) {
         SelectUser(aId, UserRole::APPROVER, "Select approver", "Please select an approver for this session item:");
     });
@@ -112,7 +113,8 @@ void SessionListMediator::SelectUser(const QString& aSessionId, const QString& a
         if (aIndex < 0 || aIndex >= static_cast<int>(users.size()))
             return;
         facade.SendNotification(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, QString(NAME));
-        facade.SendNotification(Notes::REQUEST_ASSIGN_USER_TO_SESSION, AssignUserParams{sessionId, aRole, users[aIndex]});
+        facade.SendNotification(Notes::REQUEST_ASSIGN_USER_TO_SESSION,
+                                AssignUserParams{sessionId, aRole, users[aIndex]});
     });
     SendNotification(Notes::SHOW_DIALOG, dialog);
 }

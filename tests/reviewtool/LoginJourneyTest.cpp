@@ -29,8 +29,7 @@ protected:
 TEST_F(LoginJourney, AWrongPasswordIsRefusedWithTheServicesWordsAndTheFormStays) {
     Launch();
     WaitFor(ApplicationState::Login);
-    Tap("Login > Email");
-    TypeText("ines.varga@example.com");
+    TypeInto("Login > Email", "ines.varga@example.com");
     PressKey(Qt::Key_Tab);
     TypeText("not-her-password");
     PressKey(Qt::Key_Return);

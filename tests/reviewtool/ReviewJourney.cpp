@@ -2,9 +2,14 @@
 
 #include "tests/support/PrivateKeyring.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QQuickWindow>
+
 #include "apps/review-tool/ApplicationFacade.h"
 #include "core/configuration/PackedContent.h"
 #include "core/notes/OrvexBikesNotes.h"
+#include "platform/device/Screen.h"
 #include "platform/storage/SecretStore.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/login/SavedLogin.h"
@@ -80,14 +85,26 @@ void ReviewJourney::Subscribe(const QString& aName) {
 
 void ReviewJourney::SignIn(const QString& aEmail, const QString& aPassword) {
     WaitFor(ApplicationState::Login);
-    Tap("Login > Email");
-    PressKey(Qt::Key_A, Qt::ControlModifier);
-    TypeText(aEmail);
+    TypeInto("Login > Email", aEmail);
     PressKey(Qt::Key_Tab);
     TypeText(aPassword);
     PressKey(Qt::Key_Return);
     WaitFor(ApplicationState::SessionList);
     WaitFor("the sessions", [] { return FindShown("SessionList") && !Client().CurrentSessions().empty(); });
+}
+
+void ReviewJourney::TypeInto(const QString& aPath, const QString& aText) {
+    // Other journeys may share the display and take its focus, without which no field takes keys; the window is
+    // told that it has the focus again.
+    const auto focus = [] {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&Screen::Window(), &focusIn);
+    };
+    focus();
+    Tap(aPath);
+    focus();
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    TypeText(aText);
 }
 
 void ReviewJourney::OpenSession(const QString& aId) {
@@ -133,7 +150,9 @@ void ReviewJourney::WaitFor(const QString& aWhat, const std::function<bool()>& a
 }
 
 void ReviewJourney::WaitFor(ApplicationState aState) const {
-    WaitFor("state " + QString::number(static_cast<int>(aState)), [&] { return State() == aState && !IsBusy(); });
+    // The loading panel holds the pointer until it has wiped itself away.
+    WaitFor("state " + QString::number(static_cast<int>(aState)),
+            [&] { return State() == aState && !IsBusy() && !FindShown("LoadingPanel"); });
 }
 
 } // namespace Orvex::Testing

@@ -31,6 +31,8 @@ protected:
 
     /// Types into the login form as a user would, and waits for the session list.
     void SignIn(const QString& aEmail, const QString& aPassword);
+    /// Taps the field of that path, and replaces what it holds with the text, key by key.
+    void TypeInto(const QString& aPath, const QString& aText);
     /// Taps the session's row and waits for its first item in the review screen.
     void OpenSession(const QString& aId);
     /// Answers the dialog that is up with the button of that name ("Button1" or "Button2").
@@ -41,7 +43,7 @@ protected:
     static void Send(const QString& aName, std::any aBody = {});
 
     void WaitFor(const QString& aWhat, const std::function<bool()>& aCondition, float aSeconds = 60) const;
-    /// Until that state is in force and nothing holds the activity indicator.
+    /// Until that state is in force, nothing holds the activity indicator and the loading panel is gone.
     void WaitFor(ApplicationState aState) const;
     bool IsBusy() const { return !_Activities.empty(); }
     /// The title and body of the dialog on view; empty when there is none.

@@ -63,8 +63,7 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     Drag(arrowHead, arrowHead + Vector2(150, 60));
     Tap("CircleTool");
     Drag(circleCentre, circleCentre + Vector2(60, 0));
-    Tap("Annotation > Comment");
-    TypeText("The slider sits too low; raise it to the frame line.");
+    TypeInto("Annotation > Comment", "The slider sits too low; raise it to the frame line.");
     Screenshot("review-annotation");
 
     const size_t uploadsBefore = Service.Uploads().size();
@@ -116,8 +115,7 @@ TEST_F(ReviewTour, AReviewerPagesEarlierFeedbackApprovesAndClosesTheReview) {
     AnswerDialog();
     WaitFor("the annotation dialog", [] { return FindShown("Annotation") != nullptr; });
     EXPECT_EQ(FindShown("Annotation > Current")->GetComponent<TextElement>()->Text(), "2");
-    Tap("Annotation > Comment");
-    TypeText("Kept while paging");
+    TypeInto("Annotation > Comment", "Kept while paging");
     const auto* comment = Scene::Root()->findChild<QQuickItem*>("CommentText");
     ASSERT_EQ(comment->property("text").toString(), "Kept while paging");
     Tap("PreviousFeedback");

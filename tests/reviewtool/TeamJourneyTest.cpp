@@ -76,8 +76,7 @@ TEST_F(TeamJourney, ADecisionThatTheServiceMissesKeepsTheDrawingAndIsStoredOnceW
     const Vector2 centre = CentreOf(*FindShown("SnapshotContainer"));
     Tap("CircleTool");
     Drag(centre, centre + Vector2(80, 0));
-    Tap("Annotation > Comment");
-    TypeText("Fog lights a shade lower, please.");
+    TypeInto("Annotation > Comment", "Fog lights a shade lower, please.");
 
     Service.Stop();
     const size_t stored = Service.Uploads().size();

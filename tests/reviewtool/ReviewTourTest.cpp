@@ -1,10 +1,12 @@
 #include "tests/reviewtool/ReviewJourney.h"
 
+#include "apps/review-tool/ApplicationFacade.h"
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/ImageElement.h"
 #include "platform/ui/TextElement.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
+#include "reviewtool/view/ViewMediators.h"
 
 namespace Orvex::Testing {
 namespace {
@@ -129,6 +131,29 @@ TEST_F(ReviewTour, AReviewerPagesEarlierFeedbackApprovesAndClosesTheReview) {
     EXPECT_EQ(comment->property("text").toString(), "Kept while paging") << "the unsent comment comes back";
     Tap("Annotation > Cancel");
     WaitFor("the dialog to close", [] { return !FindShown("Annotation"); });
+
+    // The panels keep their drags from the camera; over the bike it turns, but not while a dialog is up.
+    const auto yaw = [] {
+        return ReviewTool::ApplicationFacade::GetInstance()
+            .RetrieveMediator<ReviewTool::View::Mediators::ViewControllerMediator>()
+            ->Controller()
+            ->ActiveCameraTransform()
+            ->Yaw();
+    };
+    Advance(1);
+    const float before = yaw();
+    const Vector2 overPanel = CentreOf(*FindShown("Review > LeftPanel"));
+    Drag(overPanel, overPanel + Vector2(150, 0), 0.5f);
+    Advance(1);
+    EXPECT_NEAR(yaw(), before, 0.01f) << "a drag over the item list";
+    const Vector2 overBike = CentreOf(*FindShown("Review > RightPanel")) - Vector2(300, 0);
+    Tap("FinishButton");
+    Drag(overBike, overBike + Vector2(150, 0), 0.5f);
+    EXPECT_NEAR(yaw(), before, 0.01f) << "a drag while a question is up";
+    AnswerDialog("Button2");
+    Drag(overBike, overBike + Vector2(150, 0), 0.5f);
+    Advance(1);
+    EXPECT_GT(std::abs(yaw() - before), 5) << "a drag over the bike";
 
     // Approving an item without her decision posts at once.
     for (const auto& item : {items[1], items[2]}) {

@@ -80,6 +80,7 @@ TEST_F(TeamJourney, ADecisionThatTheServiceMissesKeepsTheDrawingAndIsStoredOnceW
 
     Service.Stop();
     const size_t stored = Service.Uploads().size();
+    const auto& camera = Listen(ReviewToolNotes::SET_CAMERA_INTERACTION);
     Tap("Annotation > Submit");
     Tap("Dialog > Button1");
     WaitFor("the error", [this] { return DialogText().contains("ERROR"); });
@@ -89,6 +90,7 @@ TEST_F(TeamJourney, ADecisionThatTheServiceMissesKeepsTheDrawingAndIsStoredOnceW
     EXPECT_FALSE(IsBusy()) << "the error lowers the busy indicator";
     AnswerDialog();
     ASSERT_TRUE(FindShown("Annotation")) << "the dialog stays with its drawing";
+    EXPECT_FALSE(camera.back().Body<bool>()) << "the camera stays still while the annotation dialog is open";
     EXPECT_EQ(Scene::Root()->findChild<QQuickItem*>("CommentText")->property("text").toString(),
               "Fog lights a shade lower, please.");
 
@@ -98,6 +100,7 @@ TEST_F(TeamJourney, ADecisionThatTheServiceMissesKeepsTheDrawingAndIsStoredOnceW
     WaitFor("the decision to be stored", [this] { return !FindShown("Annotation") && !IsBusy(); });
     EXPECT_EQ(Service.Uploads().size(), stored + 1) << "one picture, kept once";
     EXPECT_EQ(Service.CountRequests("sessionitem/review"), 1);
+    EXPECT_TRUE(camera.back().Body<bool>()) << "and moves again once both dialogs are closed";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "reviewtool/annotations/AnnotationsProxy.h"
 #include "reviewtool/client/LoadTextureUtils.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
+#include "reviewtool/interface/DialogMediator.h"
 #include "reviewtool/interface/DialogVO.h"
 #include "reviewtool/interface/OpenFileDialog.h"
 #include "reviewtool/records/FormatUtils.h"
@@ -60,6 +61,7 @@ void AnnotationMediator::ShowNewAnnotation() {
     _View->ClearData();
     FillNewAnnotation();
     _View->Show();
+    _IsOpen = true;
     SendNotification(Notes::SET_CAMERA_INTERACTION, false);
 }
 
@@ -159,7 +161,10 @@ void AnnotationMediator::HandleSubmit(const QImage& aAnnotated, const QImage& aR
 
 void AnnotationMediator::Close() {
     _View->Hide();
-    SendNotification(Notes::SET_CAMERA_INTERACTION, true);
+    _IsOpen = false;
+    // A question that is still up keeps the camera still until it is answered.
+    if (const auto* dialog = GetFacade().RetrieveMediator<DialogMediator>(); !dialog || !dialog->IsOpen())
+        SendNotification(Notes::SET_CAMERA_INTERACTION, true);
 }
 
 void AnnotationMediator::ChooseReferenceImage() {

@@ -18,6 +18,9 @@ public:
     QStringList ListNotificationInterests() const override;
     void HandleNotification(const Notification& aNotification) override;
 
+    /// From the dialog's showing to the start of its hiding.
+    bool IsOpen() const { return _IsOpen; }
+
 private:
     void ShowNewAnnotation();
     void FillNewAnnotation();
@@ -32,6 +35,7 @@ private:
     QPointer<Components::AnnotationViewComponent> _View;
     int _FeedbackIndex = -1;
     bool _FeedbackMode = false;
+    bool _IsOpen = false;
 };
 
 } // namespace Orvex::ReviewTool::View::Mediators

@@ -1,5 +1,6 @@
 #include "reviewtool/interface/DialogMediator.h"
 
+#include "reviewtool/annotations/AnnotationMediator.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
 
 namespace Orvex::ReviewTool::View::Mediators {
@@ -10,7 +11,13 @@ void DialogMediator::OnRegister() {
     if (!_View)
         return;
     _View->Object()->SetActive(false);
-    _View->Hidden.Add(this, [this] { SendNotification(ReviewToolNotes::SET_CAMERA_INTERACTION, true); });
+    // The camera stays still while the annotation dialog is still open below.
+    _View->Hidden.Add(this, [this] {
+        _IsOpen = false;
+        const auto* annotation = GetFacade().RetrieveMediator<AnnotationMediator>();
+        if (!annotation || !annotation->IsOpen())
+            SendNotification(ReviewToolNotes::SET_CAMERA_INTERACTION, true);
+    });
 }
 
 QStringList DialogMediator::ListNotificationInterests() const {
@@ -22,6 +29,7 @@ void DialogMediator::HandleNotification(const Notification& aNotification) {
     if (!dialog || !_View)
         return;
     _View->Fill(*dialog);
+    _IsOpen = true;
     SendNotification(ReviewToolNotes::SET_CAMERA_INTERACTION, false);
     _View->Show();
 }

@@ -16,8 +16,12 @@ public:
     QStringList ListNotificationInterests() const override;
     void HandleNotification(const Notification& aNotification) override;
 
+    /// From the dialog's showing to the start of its hiding.
+    bool IsOpen() const { return _IsOpen; }
+
 private:
     QPointer<Components::DialogViewComponent> _View;
+    bool _IsOpen = false;
 };
 
 } // namespace Orvex::ReviewTool::View::Mediators

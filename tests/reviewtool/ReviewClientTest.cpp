@@ -114,11 +114,14 @@ TEST_F(ReviewClientTest, ListsSessionsNewestFirstAndOnlyForASignedInUser) {
 
 TEST_F(ReviewClientTest, TreatsAnAnswerWithoutItsRecordAsAFailure) {
     const auto& states = Heard(ReviewToolNotes::LOGIN_STATUS_CHANGED);
+    const auto& errors = Heard(ReviewToolNotes::REVIEW_MANAGER_API_ERROR);
     Service.Replace("api/login", R"({"status": "200", "result": {"user": {"_id": "u1", "fullName": "Ada"}}})");
     Client->SignIn("ada@example.com", "secret");
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back().Body<LoginState>(), LoginState::LOGIN_UNSUCCESSFUL) << "a sign-in without a token";
     EXPECT_FALSE(Client->GetUser());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Body<QString>(), ReviewManagementProxy::INCOMPLETE_ANSWER);
 }
 
 TEST_F(ReviewClientTest, ReportsARefusedDecisionAndAnnouncesNoStoredOne) {

@@ -148,13 +148,16 @@ void ReviewManagementProxy::ValidateUser(const QString& aAccessToken) {
 void ReviewManagementProxy::HandleLogin(const TransportResult& aResponse, const QString& aToken) {
     std::optional<UserVO> user;
     try {
-        if (const auto result = ParseResponse(aResponse, {"LoginResultVO", true}); result && HasValue(*result, "user"))
+        const auto result = ParseResponse(aResponse, {"LoginResultVO", true});
+        if (result && HasValue(*result, "user"))
             user = ReadUser(GetObject(*result, "user"));
+        if (user && !aToken.isEmpty())
+            user->access_token = aToken;
+        if (result && (!user || user->access_token.isEmpty()))
+            ReportError(INCOMPLETE_ANSWER);
     } catch (const JsonError&) {
         ReportError(CONNECTION_ERROR);
     }
-    if (user && !aToken.isEmpty())
-        user->access_token = aToken;
     if (!user || user->access_token.isEmpty()) {
         // A refused token is forgotten at once, so that no later call carries it.
         _User.reset();
@@ -250,6 +253,8 @@ void ReviewManagementProxy::AssignSessionUserRole(const QString& aSessionId, con
                 SendNotification(ReviewToolNotes::SESSION_USER_ASSIGNED, _CurrentSession);
                 return;
             }
+            if (result)
+                ReportError(INCOMPLETE_ANSWER);
         } catch (const JsonError&) {
             ReportError(CONNECTION_ERROR);
         }
@@ -272,7 +277,7 @@ void ReviewManagementProxy::HandleStatusCreated(const TransportResult& aResponse
             if (HasValue(*result, "session"))
                 session = ReadSession(GetObject(*result, "session"));
             else
-                ReportError("The review service did not confirm the decision.");
+                ReportError(INCOMPLETE_ANSWER);
         }
     } catch (const JsonError&) {
         ReportError(CONNECTION_ERROR);

@@ -22,6 +22,8 @@ public:
     static constexpr char API_FILE_TOKEN[] = "?token=";
     static constexpr char NOT_LOGGED_IN[] = "User is not logged in or session is expired.";
     static constexpr char CONNECTION_ERROR[] = "Connection error with the server...";
+    /// A "200" that lacks the record it answers with.
+    static constexpr char INCOMPLETE_ANSWER[] = "The review service's answer is incomplete.";
 
     ReviewManagementProxy() : Proxy(NAME) {}
 

@@ -51,6 +51,20 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     Advance(1);
     Screenshot("review-side-view");
 
+    // With the item list away, the bar at the top steps through the items.
+    const auto& offsets = Listen(ReviewToolNotes::APPLY_SCENE_IMAGE_OFFSET);
+    Tap("Review > Toggle");
+    ASSERT_FALSE(offsets.empty());
+    EXPECT_EQ(offsets.back().Body<Vector2>(), Vector2(0, 0));
+    Tap("Review > Next");
+    WaitFor("the third item", [&] { return Client().CurrentSessionItem() == session->sessionItems[2]; });
+    Advance(1);
+    Screenshot("review-list-closed");
+    Tap("Review > Previous");
+    Tap("Review > Toggle");
+    EXPECT_EQ(offsets.back().Body<Vector2>(), Vector2(190, 0));
+    WaitFor("the top bar to go", [] { return !FindShown("Review > TopPanel"); });
+
     Tap("RejectButton");
     if (FindShown("Dialog"))
         AnswerDialog();
@@ -170,6 +184,7 @@ TEST_F(ReviewTour, AReviewerPagesEarlierFeedbackApprovesAndClosesTheReview) {
     AnswerDialog();
     WaitFor(ApplicationState::SessionList);
     EXPECT_NE(GetString(Service.Session(TRACK_PACK), "status"), "External review in progress");
+    Advance(1.5f);
     Screenshot("review-sessions-after-close");
 }
 

@@ -73,7 +73,7 @@ Task Send(HttpRequest aRequest, std::function<void(const TransportResult&)> aDon
     if (HasNoAnswer(response))
         aDone({CodeOf(response), {}, response.ErrorText});
     else if (isRefused)
-        aDone({CodeOf(response), {}, StatusName(response.Status)});
+        aDone({CodeOf(response), {}, RefusalText(response)});
     else
         aDone({CodeOf(response), response.Body, {}});
 }

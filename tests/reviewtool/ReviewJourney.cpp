@@ -108,7 +108,8 @@ void ReviewJourney::TypeInto(const QString& aPath, const QString& aText) {
 }
 
 void ReviewJourney::OpenSession(const QString& aId) {
-    Tap("Session-" + aId);
+    if (State() == ApplicationState::SessionList && FindShown("Session-" + aId))
+        Tap("Session-" + aId);
     WaitFor(ApplicationState::Review);
     WaitFor(
         "the first item", [] { return Client().CurrentSessionItem() != nullptr; }, 120);

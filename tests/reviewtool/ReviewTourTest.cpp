@@ -38,6 +38,9 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     Advance(1.5f);
     Screenshot("review-sessions");
 
+    Tap("Session-" + QString(TRACK_PACK));
+    StepFrames(20);
+    Screenshot("review-opening");
     OpenSession(TRACK_PACK);
     Advance(2.5f);
     Screenshot("review-first-item");

@@ -3,6 +3,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 #include <memory>
 #include <stdexcept>
 
@@ -10,7 +14,17 @@ namespace Orvex::Testing {
 
 namespace {
 
+/// Ends with this process, however it ends.
+void DieWithParent(QProcess& aProcess) {
+    aProcess.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
 struct Keyring {
+    Keyring() {
+        DieWithParent(Bus);
+        DieWithParent(Daemon);
+    }
+
     QTemporaryDir Folder;
     QProcess Bus;
     QProcess Daemon;

@@ -21,6 +21,7 @@ protected:
         return Settle(SecretStore(SavedLogin::SECRET_SERVICE).Read(SavedLogin::TOKEN_KEY)).Value();
     }
     static QString FocusedInput() {
+        Refocus();
         const QQuickItem* focused = Scene::Root()->window()->activeFocusItem();
         return focused ? focused->objectName() : QString();
     }
@@ -30,8 +31,7 @@ TEST_F(LoginJourney, AWrongPasswordIsRefusedWithTheServicesWordsAndTheFormStays)
     Launch();
     WaitFor(ApplicationState::Login);
     TypeInto("Login > Email", "ines.varga@example.com");
-    PressKey(Qt::Key_Tab);
-    TypeText("not-her-password");
+    TypeInto("Login > Password", "not-her-password");
     PressKey(Qt::Key_Return);
     WaitFor("the error", [] { return FindShown("Dialog") != nullptr; });
     Advance(0.5f);
@@ -52,6 +52,7 @@ TEST_F(LoginJourney, AWrongPasswordIsRefusedWithTheServicesWordsAndTheFormStays)
 TEST_F(LoginJourney, TabMovesRoundTheFieldsOfTheForm) {
     Launch();
     WaitFor(ApplicationState::Login);
+    Refocus();
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(FocusedInput(), "EmailInput") << "with nothing chosen, Tab takes the first field";
     PressKey(Qt::Key_Tab);

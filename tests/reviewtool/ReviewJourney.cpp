@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QQuickWindow>
+#include <QTest>
 
 #include "apps/review-tool/ApplicationFacade.h"
 #include "core/configuration/PackedContent.h"
@@ -86,25 +87,29 @@ void ReviewJourney::Subscribe(const QString& aName) {
 void ReviewJourney::SignIn(const QString& aEmail, const QString& aPassword) {
     WaitFor(ApplicationState::Login);
     TypeInto("Login > Email", aEmail);
-    PressKey(Qt::Key_Tab);
-    TypeText(aPassword);
-    PressKey(Qt::Key_Return);
+    TypeInto("Login > Password", aPassword);
+    Tap("LoginButton");
     WaitFor(ApplicationState::SessionList);
     WaitFor("the sessions", [] { return FindShown("SessionList") && !Client().CurrentSessions().empty(); });
+    // The rows fade in one after another.
+    Advance(1);
 }
 
 void ReviewJourney::TypeInto(const QString& aPath, const QString& aText) {
-    // Other journeys may share the display and take its focus, without which no field takes keys; the window is
-    // told that it has the focus again.
-    const auto focus = [] {
-        QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-        QCoreApplication::sendEvent(&Screen::Window(), &focusIn);
-    };
-    focus();
+    QQuickWindow& window = Screen::Window();
     Tap(aPath);
-    focus();
-    PressKey(Qt::Key_A, Qt::ControlModifier);
-    TypeText(aText);
+    Refocus();
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    for (const char character : aText.toLatin1()) {
+        Refocus();
+        QTest::keyClick(&window, character);
+    }
+    StepFrames();
+}
+
+void ReviewJourney::Refocus() {
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&Screen::Window(), &focusIn);
 }
 
 void ReviewJourney::OpenSession(const QString& aId) {
@@ -153,7 +158,7 @@ void ReviewJourney::WaitFor(const QString& aWhat, const std::function<bool()>& a
 void ReviewJourney::WaitFor(ApplicationState aState) const {
     // The loading panel holds the pointer until it has wiped itself away.
     WaitFor("state " + QString::number(static_cast<int>(aState)),
-            [&] { return State() == aState && !IsBusy() && !FindShown("LoadingPanel"); });
+            [&] { return State() == aState && !IsBusy() && !Scene::Find("LoadingPanel")->IsActive(); });
 }
 
 } // namespace Orvex::Testing

@@ -33,6 +33,9 @@ protected:
     void SignIn(const QString& aEmail, const QString& aPassword);
     /// Taps the field of that path, and replaces what it holds with the text, key by key.
     void TypeInto(const QString& aPath, const QString& aText);
+    /// Other journeys may share the display and take its focus at any moment, without which no field takes keys: this
+    /// tells the window that it has the focus again.
+    static void Refocus();
     /// Taps the session's row, unless it is being opened already, and waits for its first item in the review screen.
     void OpenSession(const QString& aId);
     /// Answers the dialog that is up with the button of that name ("Button1" or "Button2").

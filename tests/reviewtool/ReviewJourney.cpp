@@ -27,6 +27,15 @@ Facade* RunningFacade() {
     return Facade::FindInstance(ApplicationFacade::KEY);
 }
 
+/// Other journeys may share the display and take its focus at any moment, which would drop a press half done or a
+/// field's focus; the window does not hear of it.
+class KeepFocus : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* aEvent) override {
+        return aEvent->type() == QEvent::FocusOut || aEvent->type() == QEvent::WindowDeactivate;
+    }
+};
+
 } // namespace
 
 ReviewJourney::ReviewJourney() {
@@ -47,6 +56,8 @@ void ReviewJourney::Launch() {
     FollowActivities();
     for (const QString& name : std::views::keys(_Heard))
         Subscribe(name);
+    static KeepFocus keepFocus;
+    Screen::Window().installEventFilter(&keepFocus);
     ShowWindow(WindowSize.width(), WindowSize.height());
     Scene::Load(QUrl(ReviewTool::ApplicationBehaviour::SCENE));
     StepFrames();
@@ -116,9 +127,12 @@ void ReviewJourney::OpenSession(const QString& aId) {
     if (State() == ApplicationState::SessionList && FindShown("Session-" + aId))
         Tap("Session-" + aId);
     WaitFor(ApplicationState::Review);
-    WaitFor(
-        "the first item", [] { return Client().CurrentSessionItem() != nullptr; }, 120);
+    WaitFor("the first item", [] { return Client().CurrentSessionItem() != nullptr; }, 120);
     WaitFor(ApplicationState::Review);
+    WaitFor("the panels to fade in", [] {
+        const auto* decisions = Scene::Find<Element>("Decisions");
+        return !decisions->IsActiveInHierarchy() || decisions->Alpha() >= 1;
+    });
 }
 
 void ReviewJourney::AnswerDialog(const QString& aButton) {

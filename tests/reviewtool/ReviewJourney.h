@@ -33,8 +33,7 @@ protected:
     void SignIn(const QString& aEmail, const QString& aPassword);
     /// Taps the field of that path, and replaces what it holds with the text, key by key.
     void TypeInto(const QString& aPath, const QString& aText);
-    /// Other journeys may share the display and take its focus at any moment, without which no field takes keys: this
-    /// tells the window that it has the focus again.
+    /// Tells the window that it has the focus, which a window that started without it never heard.
     static void Refocus();
     /// Taps the session's row, unless it is being opened already, and waits for its first item in the review screen.
     void OpenSession(const QString& aId);

@@ -127,7 +127,8 @@ void ReviewJourney::OpenSession(const QString& aId) {
     if (State() == ApplicationState::SessionList && FindShown("Session-" + aId))
         Tap("Session-" + aId);
     WaitFor(ApplicationState::Review);
-    WaitFor("the first item", [] { return Client().CurrentSessionItem() != nullptr; }, 120);
+    WaitFor(
+        "the first item", [] { return Client().CurrentSessionItem() != nullptr; }, 120);
     WaitFor(ApplicationState::Review);
     WaitFor("the panels to fade in", [] {
         const auto* decisions = Scene::Find<Element>("Decisions");

@@ -9,12 +9,12 @@
 // Reading the files that a stand-in service serves from a folder of its own.
 namespace Orvex::Sample {
 
+inline constexpr char JSON_TYPE[] = "application/json";
+
 /// The file's content, provided that it lies inside the folder once ".." and links are resolved.
 std::optional<QByteArray> ReadInside(const QString& aFolder, const QString& aFile);
 
 /// The media type that the file's extension stands for.
 std::string ContentType(const QString& aFile);
-
-inline constexpr char JSON_TYPE[] = "application/json";
 
 } // namespace Orvex::Sample

@@ -11,11 +11,6 @@ namespace {
 
 using namespace ReviewRules;
 
-constexpr int BAD_REQUEST = 400;
-constexpr int FORBIDDEN = 403;
-constexpr int NOT_FOUND = 404;
-constexpr int CONFLICT = 409;
-
 constexpr char SCREENSHOT[] = "screenshot";
 constexpr char REFERENCE_IMAGE[] = "referenceImage";
 
@@ -32,7 +27,7 @@ Json CameraOf(const Json& aData) {
         const Json& values = GetArray(camera, aKey);
         if (values.size() < aLeast || values.size() > aMost ||
             !std::ranges::all_of(values, [](const Json& aValue) { return aValue.is_number(); }))
-            throw Refusal(BAD_REQUEST, QString("The camera's %1 is no list of numbers.").arg(aKey));
+            throw Refusal(Http::BAD_REQUEST, QString("The camera's %1 is no list of numbers.").arg(aKey));
         return values;
     };
     return {{"position", numbers("position", 3, 3)}, {"rotation", numbers("rotation", 3, 4)}};
@@ -73,13 +68,13 @@ const Review& ReviewBook::Assign(const Account& aAccount, const Json& aBody) {
     const auto named =
         std::ranges::find_if(ROLES, [&](const QString& aRole) { return HasValue(aBody, aRole.toStdString()); });
     if (named == ROLES.end())
-        throw Refusal(BAD_REQUEST, "Name an approver, a reviewer or an artist.");
+        throw Refusal(Http::BAD_REQUEST, "Name an approver, a reviewer or an artist.");
     const QString role = *named;
     const Account* assigned = _Accounts.Find(GetString(aBody, role.toStdString()));
     if (!assigned || !assigned->Has(role))
-        throw Refusal(BAD_REQUEST, QString("Nobody of that name can be the %1.").arg(role));
+        throw Refusal(Http::BAD_REQUEST, QString("Nobody of that name can be the %1.").arg(role));
     if (!MayAssign(aAccount, review, role))
-        throw Refusal(FORBIDDEN, QString("You may not name this review's %1.").arg(role));
+        throw Refusal(Http::FORBIDDEN, QString("You may not name this review's %1.").arg(role));
 
     QString& participant =
         role == APPROVER ? review.ApproverId : (role == REVIEWER ? review.ReviewerId : review.ArtistId);
@@ -95,11 +90,11 @@ const Review& ReviewBook::Decide(const Account& aAccount, const QString& aItemId
     const QString status = GetString(aBody, "status");
     const auto phase = PhaseOfDecision(status);
     if (!phase)
-        throw Refusal(BAD_REQUEST, QString("\"%1\" is no decision.").arg(status));
+        throw Refusal(Http::BAD_REQUEST, QString("\"%1\" is no decision.").arg(status));
     if (!MayDecide(aAccount, *review, *phase))
-        throw Refusal(FORBIDDEN, "You may not give this decision on this review.");
+        throw Refusal(Http::FORBIDDEN, "You may not give this decision on this review.");
     if (*phase != PhaseOf(review->Status))
-        throw Refusal(CONFLICT, "This review is not waiting for that decision.");
+        throw Refusal(Http::CONFLICT, "This review is not waiting for that decision.");
 
     const Json& data = GetObject(aBody, "data");
     Decision decision{.Id = NewId(),
@@ -119,12 +114,12 @@ QString ReviewBook::Finish(const Account& aAccount, const QString& aReviewId) {
     Review& review = Visible(aAccount, aReviewId);
     const Phase phase = PhaseOf(review.Status);
     if (phase == Phase::Closed)
-        throw Refusal(CONFLICT, "The review is closed already.");
+        throw Refusal(Http::CONFLICT, "The review is closed already.");
     if (!MayDecide(aAccount, review, phase))
-        throw Refusal(FORBIDDEN, "It is not for you to finish this review now.");
+        throw Refusal(Http::FORBIDDEN, "It is not for you to finish this review now.");
     const auto status = FinishedStatus(phase, review);
     if (!status)
-        throw Refusal(CONFLICT, "Every item needs a decision first.");
+        throw Refusal(Http::CONFLICT, "Every item needs a decision first.");
     review.Status = *status;
     Touch(review);
     return review.Status;
@@ -133,7 +128,7 @@ QString ReviewBook::Finish(const Account& aAccount, const QString& aReviewId) {
 void ReviewBook::Edit(const Account& aAccount, const Json& aBody) {
     auto [review, item] = VisibleItem(aAccount, GetString(aBody, "_id"));
     if (!MayEdit(aAccount, *review))
-        throw Refusal(FORBIDDEN, "You may not change this item.");
+        throw Refusal(Http::FORBIDDEN, "You may not change this item.");
     // The review tool sends what it leaves alone as empty.
     if (const QString title = GetString(aBody, "title"); !title.isEmpty())
         item->Title = title;
@@ -157,7 +152,7 @@ QString ReviewBook::Timestamp(const QDateTime& aTime) {
 Review& ReviewBook::Visible(const Account& aAccount, const QString& aReviewId) {
     const auto review = std::ranges::find(_Reviews, aReviewId, &Review::Id);
     if (review == _Reviews.end() || !MaySee(aAccount, *review))
-        throw Refusal(NOT_FOUND, "There is no such review.");
+        throw Refusal(Http::NOT_FOUND, "There is no such review.");
     return *review;
 }
 
@@ -167,7 +162,7 @@ std::pair<Review*, Item*> ReviewBook::VisibleItem(const Account& aAccount, const
         if (item != review.Items.end() && MaySee(aAccount, review))
             return {&review, &*item};
     }
-    throw Refusal(NOT_FOUND, "There is no such item.");
+    throw Refusal(Http::NOT_FOUND, "There is no such item.");
 }
 
 /// Every picture is read before the first is kept, so that a refused decision leaves nothing behind.
@@ -176,9 +171,9 @@ Json ReviewBook::KeepFiles(const Json& aData) const {
     for (const Json& file : GetArray(aData, "files")) {
         const QString type = GetString(file, "fileType");
         if (type != SCREENSHOT && type != REFERENCE_IMAGE)
-            throw Refusal(BAD_REQUEST, QString("\"%1\" is no kind of picture.").arg(type));
+            throw Refusal(Http::BAD_REQUEST, QString("\"%1\" is no kind of picture.").arg(type));
         if (std::ranges::count(pictures, type, &decltype(pictures)::value_type::first) > 0)
-            throw Refusal(BAD_REQUEST, "A decision takes one picture of each kind.");
+            throw Refusal(Http::BAD_REQUEST, "A decision takes one picture of each kind.");
         pictures.emplace_back(type, UploadFolder::Decode(GetString(file, "dataUrl")));
     }
     Json files = Json::array();

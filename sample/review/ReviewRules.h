@@ -36,7 +36,7 @@ bool IsManager(const Account& aAccount);
 bool MaySee(const Account& aAccount, const Review& aReview);
 /// Who decides on the items, and finishes, in the phase.
 bool MayDecide(const Account& aAccount, const Review& aReview, Phase aPhase);
-/// Managers name approvers and artists; a review's approver names its reviewer.
+/// Managers name anyone; a review's approver names its reviewer.
 bool MayAssign(const Account& aAccount, const Review& aReview, const QString& aRole);
 bool MayEdit(const Account& aAccount, const Review& aReview);
 

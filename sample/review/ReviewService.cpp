@@ -12,10 +12,6 @@
 namespace Orvex::Sample {
 namespace {
 
-constexpr int OK = 200;
-constexpr int BAD_REQUEST = 400;
-constexpr int UNAUTHORISED = 401;
-constexpr int NOT_FOUND = 404;
 constexpr char BEARER[] = "Bearer ";
 constexpr char UPLOADS[] = "uploads";
 // Two pictures at their largest, in Base64, and the rest of the decision.
@@ -28,7 +24,7 @@ QString Parameter(const httplib::Request& aRequest, size_t aIndex = 1) {
 Json BodyOf(const httplib::Request& aRequest) {
     Json body = ParseJsonObject(QByteArray::fromStdString(aRequest.body));
     if (body.is_null())
-        throw Refusal(BAD_REQUEST, "The request needs a JSON object.");
+        throw Refusal(Http::BAD_REQUEST, "The request needs a JSON object.");
     return body;
 }
 
@@ -40,7 +36,9 @@ Json Message(const QString& aText, Json aRest = Json::object()) {
 
 } // namespace
 
-ReviewService::ReviewService(const QString& aContentFolder) : _BundleFolder(aContentFolder + '/' + Paths::Asset("/")) {
+ReviewService::ReviewService(const QString& aContentFolder)
+    : _Folder(QDir::tempPath() + "/orvex-review-service-XXXXXX"),
+      _BundleFolder(aContentFolder + '/' + Paths::Asset("/")) {
     if (!_Folder.isValid())
         throw std::runtime_error("The review service has no folder for its files");
     SampleReviews sample = ReadSampleReviews(aContentFolder, _Folder.path(), FILES_PATH);
@@ -74,48 +72,19 @@ QStringList ReviewService::Uploads() const {
 void ReviewService::Route(httplib::Server& aServer) {
     aServer.set_payload_max_length(MAX_REQUEST_BYTES);
     const auto api = [](const char* aPath) { return std::string("/+") + API_PATH + aPath; };
-    const auto answer = [this](auto aHandler) {
-        return [this, aHandler](const httplib::Request& aRequest, httplib::Response& aResponse) {
-            Answer(aRequest, aResponse, aHandler);
+    const auto answer = [this](Json (ReviewService::*aEndpoint)(const httplib::Request&)) {
+        return [this, aEndpoint](const httplib::Request& aRequest, httplib::Response& aResponse) {
+            Answer(aRequest, aResponse, [&] { return (this->*aEndpoint)(aRequest); });
         };
     };
-
-    aServer.Post(api("login"), answer([this](const httplib::Request& aRequest) {
-                     const Json body = BodyOf(aRequest);
-                     const auto signedIn =
-                         _Book->Accounts().SignIn(GetString(body, "email"), GetString(body, "password"));
-                     if (!signedIn)
-                         throw Refusal(UNAUTHORISED, "The e-mail address or the password is wrong.");
-                     Json user = ReviewJson::User(*signedIn->second);
-                     user["access_token"] = QString::fromLatin1(signedIn->first);
-                     return Message("Signed in.", {{"user", user}});
-                 }));
-    aServer.Get(api("validatetoken"), answer([this](const httplib::Request& aRequest) {
-                    return Message("The token is valid.", {{"user", ReviewJson::User(Caller(aRequest))}});
-                }));
-    aServer.Get(api("users"), answer([this](const httplib::Request& aRequest) {
-                    Caller(aRequest);
-                    return Message({}, {{"users", _Book->Users()}});
-                }));
-    aServer.Get(api("sessions"), answer([this](const httplib::Request& aRequest) {
-                    return Message({}, {{"sessions", _Book->SessionsFor(Caller(aRequest))}});
-                }));
-    aServer.Get(api("session/finish/([^/]+)"), answer([this](const httplib::Request& aRequest) {
-                    const QString status = _Book->Finish(Caller(aRequest), Parameter(aRequest));
-                    return Message(QString("The review is now \"%1\".").arg(status));
-                }));
-    aServer.Post(api("session/edit"), answer([this](const httplib::Request& aRequest) {
-                     const Review& review = _Book->Assign(Caller(aRequest), BodyOf(aRequest));
-                     return Message("Assigned.", {{"session", ReviewJson::Session(review, _Book->Accounts())}});
-                 }));
-    aServer.Post(api("sessionitem/review/([^/]+)"), answer([this](const httplib::Request& aRequest) {
-                     const Review& review = _Book->Decide(Caller(aRequest), Parameter(aRequest), BodyOf(aRequest));
-                     return Message("Decision kept.", {{"session", ReviewJson::Session(review, _Book->Accounts())}});
-                 }));
-    aServer.Post(api("sessionitem/edit"), answer([this](const httplib::Request& aRequest) {
-                     _Book->Edit(Caller(aRequest), BodyOf(aRequest));
-                     return Message("The item waits for a new decision.");
-                 }));
+    aServer.Post(api("login"), answer(&ReviewService::SignIn));
+    aServer.Get(api("validatetoken"), answer(&ReviewService::ValidateToken));
+    aServer.Get(api("users"), answer(&ReviewService::ListUsers));
+    aServer.Get(api("sessions"), answer(&ReviewService::ListSessions));
+    aServer.Get(api("session/finish/([^/]+)"), answer(&ReviewService::FinishSession));
+    aServer.Post(api("session/edit"), answer(&ReviewService::AssignUser));
+    aServer.Post(api("sessionitem/review/([^/]+)"), answer(&ReviewService::Decide));
+    aServer.Post(api("sessionitem/edit"), answer(&ReviewService::EditItem));
 
     // Bundles are the range's own; the rest is the service's.
     const std::string files = std::string("/+") + FILES_PATH;
@@ -127,17 +96,60 @@ void ReviewService::Route(httplib::Server& aServer) {
     });
 }
 
+Json ReviewService::SignIn(const httplib::Request& aRequest) {
+    const Json body = BodyOf(aRequest);
+    const auto signedIn = _Book->Accounts().SignIn(GetString(body, "email"), GetString(body, "password"));
+    if (!signedIn)
+        throw Refusal(Http::UNAUTHORISED, "The e-mail address or the password is wrong.");
+    Json user = ReviewJson::User(*signedIn->second);
+    user["access_token"] = QString::fromLatin1(signedIn->first);
+    return Message("Signed in.", {{"user", user}});
+}
+
+Json ReviewService::ValidateToken(const httplib::Request& aRequest) {
+    return Message("The token is valid.", {{"user", ReviewJson::User(Caller(aRequest))}});
+}
+
+Json ReviewService::ListUsers(const httplib::Request& aRequest) {
+    Caller(aRequest);
+    return Message({}, {{"users", _Book->Users()}});
+}
+
+Json ReviewService::ListSessions(const httplib::Request& aRequest) {
+    return Message({}, {{"sessions", _Book->SessionsFor(Caller(aRequest))}});
+}
+
+Json ReviewService::FinishSession(const httplib::Request& aRequest) {
+    const QString status = _Book->Finish(Caller(aRequest), Parameter(aRequest));
+    return Message(QString("The review is now \"%1\".").arg(status));
+}
+
+Json ReviewService::AssignUser(const httplib::Request& aRequest) {
+    const Review& review = _Book->Assign(Caller(aRequest), BodyOf(aRequest));
+    return Message("Assigned.", {{"session", ReviewJson::Session(review, _Book->Accounts())}});
+}
+
+Json ReviewService::Decide(const httplib::Request& aRequest) {
+    const Review& review = _Book->Decide(Caller(aRequest), Parameter(aRequest), BodyOf(aRequest));
+    return Message("Decision kept.", {{"session", ReviewJson::Session(review, _Book->Accounts())}});
+}
+
+Json ReviewService::EditItem(const httplib::Request& aRequest) {
+    _Book->Edit(Caller(aRequest), BodyOf(aRequest));
+    return Message("The item waits for a new decision.");
+}
+
 void ReviewService::Answer(const httplib::Request& aRequest, httplib::Response& aResponse, const Handler& aHandler) {
-    int status = OK;
+    int status = Http::OK;
     Json result;
     try {
         const std::scoped_lock lock(_Mutex);
-        result = aHandler(aRequest);
+        result = aHandler();
     } catch (const Refusal& refusal) {
         status = refusal.Status;
         result = Message(refusal.what());
     } catch (const JsonError& error) {
-        status = BAD_REQUEST;
+        status = Http::BAD_REQUEST;
         result = Message(QString("The request is malformed: %1").arg(error.what()));
     }
     aResponse.status = status;
@@ -150,14 +162,14 @@ void ReviewService::ServeFile(const httplib::Request& aRequest, httplib::Respons
         const std::scoped_lock lock(_Mutex);
         const QByteArray token = QByteArray::fromStdString(aRequest.get_param_value("token"));
         if (!_Book->Accounts().Holder(token)) {
-            aResponse.status = UNAUTHORISED;
+            aResponse.status = Http::UNAUTHORISED;
             return;
         }
     }
     const QString file = Parameter(aRequest);
     const auto content = ReadInside(aFolder, file);
     if (!content) {
-        aResponse.status = NOT_FOUND;
+        aResponse.status = Http::NOT_FOUND;
         return;
     }
     Send(aRequest, aResponse, content->toStdString(), ContentType(file));
@@ -168,7 +180,7 @@ const Account& ReviewService::Caller(const httplib::Request& aRequest) const {
     const Account* account =
         header.startsWith(BEARER) ? _Book->Accounts().Holder(header.mid(qsizetype(strlen(BEARER)))) : nullptr;
     if (!account)
-        throw Refusal(UNAUTHORISED, "Please sign in again.");
+        throw Refusal(Http::UNAUTHORISED, "Please sign in again.");
     return *account;
 }
 

@@ -33,9 +33,20 @@ public:
     QStringList Uploads() const;
 
 private:
-    using Handler = std::function<Json(const httplib::Request&)>;
+    using Handler = std::function<Json()>;
 
     void Route(httplib::Server& aServer);
+
+    // The endpoints. Each gives the result of its answer, or throws Refusal; the service's lock is held.
+    Json SignIn(const httplib::Request& aRequest);
+    Json ValidateToken(const httplib::Request& aRequest);
+    Json ListUsers(const httplib::Request& aRequest);
+    Json ListSessions(const httplib::Request& aRequest);
+    Json FinishSession(const httplib::Request& aRequest);
+    Json AssignUser(const httplib::Request& aRequest);
+    Json Decide(const httplib::Request& aRequest);
+    Json EditItem(const httplib::Request& aRequest);
+
     /// Answers with the envelope of what the handler gives, or of why it refused.
     void Answer(const httplib::Request& aRequest, httplib::Response& aResponse, const Handler& aHandler);
     void ServeFile(const httplib::Request& aRequest, httplib::Response& aResponse, const QString& aFolder);

@@ -7,6 +7,7 @@
 #include "sample/review/BikeConfiguration.h"
 #include "sample/review/BundleShelf.h"
 #include "sample/review/FeedbackPicture.h"
+#include "sample/review/ReviewRules.h"
 
 namespace Orvex::Sample {
 namespace {
@@ -19,7 +20,24 @@ Json ReadData(const QString& aName) {
     const auto text = ReadFile(":/sample/review/" + aName);
     if (!text)
         throw std::runtime_error("The review data lacks " + aName.toStdString());
-    return ParseJson(*text).value_or(Json::array());
+    const auto data = ParseJson(*text);
+    if (!data || !data->is_array())
+        throw std::runtime_error("The review data " + aName.toStdString() + " is no JSON list");
+    return *data;
+}
+
+/// Everyone whom a review names has an account, and every decision is one that the service would take.
+void Check(const Review& aReview, const AccountBook& aAccounts) {
+    const auto known = [&](const QString& aId) { return aId.isEmpty() || aAccounts.Find(aId); };
+    bool sound =
+        known(aReview.CreatorId) && known(aReview.ArtistId) && known(aReview.ReviewerId) && known(aReview.ApproverId);
+    for (const Item& item : aReview.Items) {
+        for (const Decision& decision : item.Decisions)
+            sound = sound && aAccounts.Find(decision.CreatorId) &&
+                    (decision.Status == ReviewRules::UPDATED || ReviewRules::PhaseOfDecision(decision.Status));
+    }
+    if (!sound)
+        throw std::invalid_argument("The sample review " + aReview.Id.toStdString() + " names what is not there");
 }
 
 /// Writes what the service serves from its own folder.
@@ -140,8 +158,10 @@ SampleReviews ReadSampleReviews(const QString& aContentFolder, const QString& aF
     }
     const BundleShelf bundles(aContentFolder);
     const FileWriter files(aContentFolder, aFolder, aFilesPath);
-    for (const Json& data : ReadData("reviews.json"))
+    for (const Json& data : ReadData("reviews.json")) {
         sample.Reviews.push_back(ReadReview(data, bundles, files));
+        Check(sample.Reviews.back(), sample.Accounts);
+    }
     return sample;
 }
 

@@ -11,9 +11,6 @@
 namespace Orvex::Sample {
 namespace {
 
-constexpr int BAD_REQUEST = 400;
-constexpr int TOO_LARGE = 413;
-
 /// Media subtype to the format that decodes it and the suffix that the kept file carries.
 std::optional<std::pair<QByteArray, QString>> FormatOf(const QString& aSubtype) {
     if (aSubtype == "jpg" || aSubtype == "jpeg")
@@ -30,28 +27,28 @@ UploadFolder::Picture UploadFolder::Decode(const QString& aDataUrl) {
     const QRegularExpressionMatch match = DATA_URL.match(aDataUrl);
     const auto format = match.hasMatch() ? FormatOf(match.captured(1)) : std::nullopt;
     if (!format)
-        throw Refusal(BAD_REQUEST, "A picture must come as a JPEG or PNG data address.");
+        throw Refusal(Http::BAD_REQUEST, "A picture must come as a JPEG or PNG data address.");
     // Base64 takes four characters for three bytes.
     if ((aDataUrl.size() - match.capturedLength()) / 4 * 3 > MAX_BYTES)
-        throw Refusal(TOO_LARGE, "The picture is larger than the service keeps.");
+        throw Refusal(Http::TOO_LARGE, "The picture is larger than the service keeps.");
     const auto decoded = QByteArray::fromBase64Encoding(aDataUrl.mid(match.capturedLength()).toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
-        throw Refusal(BAD_REQUEST, "The picture's data is no Base64.");
+        throw Refusal(Http::BAD_REQUEST, "The picture's data is no Base64.");
 
     QBuffer buffer;
     buffer.setData(*decoded);
     QImageReader reader(&buffer, format->first);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > MAX_SIDE || size.height() > MAX_SIDE || reader.read().isNull())
-        throw Refusal(BAD_REQUEST, "The picture cannot be read.");
+        throw Refusal(Http::BAD_REQUEST, "The picture cannot be read.");
     return {*decoded, format->second};
 }
 
 QString UploadFolder::Keep(const Picture& aPicture) const {
     const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + '.' + aPicture.Suffix;
     if (!WriteFile(_Folder + '/' + name, aPicture.Bytes))
-        throw Refusal(500, "The service cannot keep the picture.");
+        throw Refusal(Http::FAILED, "The service cannot keep the picture.");
     return name;
 }
 

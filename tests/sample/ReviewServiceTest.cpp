@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "sample/publishing/MappingDocument.h"
+#include "tests/sample/Members.h"
 #include "tests/support/Sandbox.h"
 
 #include <QBuffer>
@@ -42,13 +43,6 @@ QImage Snapshot() {
     QImage picture(64, 40, QImage::Format_RGB32);
     picture.fill(QColor("#b4531f"));
     return picture;
-}
-
-QStringList Strings(const Json& aList, const char* aKey) {
-    QStringList values;
-    for (const Json& element : aList)
-        values << GetString(element, aKey);
-    return values;
 }
 
 class ReviewServiceTest : public testing::Test {
@@ -165,7 +159,7 @@ TEST_F(ReviewServiceTest, ShowsEachAccountTheReviewsItTakesPartIn) {
     };
     for (const auto& [email, reviews] : cases) {
         const Json sessions = GetArray(Call("GET", "/api/sessions", TokenOf(email)).Result(), "sessions");
-        EXPECT_EQ(Strings(sessions, "_id"), reviews) << email;
+        EXPECT_EQ(Members(sessions, "_id"), reviews) << email;
     }
 }
 
@@ -209,9 +203,11 @@ TEST_F(ReviewServiceTest, RunsAReviewFromNewToClosedAsEachPhaseAllows) {
     const auto assign = [&](const char* aWho, const char* aRole, const char* aAccount) {
         return Call("POST", "/api/session/edit", TokenOf(aWho), {{"_id", review}, {aRole, aAccount}}).Status();
     };
-    EXPECT_EQ(assign(OTHER_REVIEWER, "reviewer", "u-jonas-lind"), "404");
+    EXPECT_EQ(assign(APPROVER, "reviewer", "u-ines-varga"), "404"); // not hers before she is named
     EXPECT_EQ(assign(MANAGER, "approver", "u-ines-varga"), "400");  // she is no approver
+    EXPECT_EQ(assign(MANAGER, "approver", "u-anouk-haas"), "200");
     EXPECT_EQ(assign(APPROVER, "approver", "u-anouk-haas"), "403"); // managers name approvers
+    EXPECT_EQ(assign(APPROVER, "artist", "u-lea-moreau"), "403");
 
     for (size_t step = 0; step < steps.size(); ++step) {
         const Step& s = steps[step];
@@ -254,6 +250,22 @@ TEST_F(ReviewServiceTest, KeepsADecisionsPicturesOnceUnderNamesOfItsOwn) {
     EXPECT_EQ(GetString(file, "filePath"), "/files/uploads/" + QFileInfo(kept).fileName());
     EXPECT_FALSE(HasValue(file, "dataUrl"));
     EXPECT_EQ(GetFile(GetString(file, "filePath"), token)->body, ReadFile(kept)->toStdString());
+}
+
+TEST_F(ReviewServiceTest, KeepsWhatItHoldsWhileItIsDownAndTokensStayValid) {
+    const QByteArray token = TokenOf(REVIEWER);
+    const std::string path = "/api/sessionitem/review/r-quessar-touring-1";
+    const Json decision = {{"status", "External review rejected"},
+                           {"comment", "Darker lids."},
+                           {"data", {{"files", {{{"fileType", "screenshot"}, {"dataUrl", DataUrl(Snapshot())}}}}}}};
+    _Service.Stop();
+    EXPECT_EQ(Call("POST", path, token, decision).Http, 0);
+    _Service.Restart();
+    EXPECT_EQ(Call("POST", path, token, decision).Status(), "200");
+    EXPECT_EQ(_Service.Uploads().size(), 1u);
+    EXPECT_EQ(_Service.CountRequests("sessionitem/review"), 1);
+    const Json review = _Service.Session("r-quessar-touring");
+    EXPECT_EQ(GetArray(review["sessionItems"][0], "status").size(), 2u);
 }
 
 TEST_F(ReviewServiceTest, RefusesPicturesThatAreNoneOrTooLargeAndKeepsNothingOfTheirDecision) {
@@ -300,7 +312,7 @@ TEST_F(ReviewServiceTest, SeedsReviewsOfRealBikesWithTheirBundlesAndEarlierFeedb
         QStringList prefabs;
         for (const Json& entry : GetArray(mapping, "prefabs")) {
             if (GetString(entry, "model") == model)
-                prefabs << Strings(GetArray(entry, "configurableParts"), "prefab");
+                prefabs << Members(GetArray(entry, "configurableParts"), "prefab");
         }
         for (const Json& item : GetArray(review, "sessionItems"))
             EXPECT_THAT(GetStringList(item["data"]["configuration"], "parts"), IsSubsetOf(prefabs)) << item.dump();
@@ -314,7 +326,7 @@ TEST_F(ReviewServiceTest, SeedsReviewsOfRealBikesWithTheirBundlesAndEarlierFeedb
     const Json quessar = _Service.Session("r-quessar-touring");
     const Json& rejected = quessar["sessionItems"][1]["status"][0];
     EXPECT_EQ(GetString(rejected, "status"), "Internal rejected");
-    EXPECT_THAT(Strings(GetArray(GetObject(rejected, "data"), "files"), "fileType"),
+    EXPECT_THAT(Members(GetArray(GetObject(rejected, "data"), "files"), "fileType"),
                 ElementsAre("screenshot", "referenceImage"));
     const auto picture = GetFile(GetString(rejected["data"]["files"][0], "filePath"), TokenOf(REVIEWER));
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(picture->body)).size(), QSize(1280, 960));

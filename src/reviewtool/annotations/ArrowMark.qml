@@ -1,0 +1,17 @@
+import QtQuick
+import Orvex.Platform
+import Orvex.ReviewTool
+
+// An arrow whose head, at the pivot, points at what was pressed.
+AnnotationIcon {
+    width: 100
+    height: 36
+    pivot: Qt.point(1, 0.5)
+    type: 1
+    active: false
+
+    AnnotationMark {
+        anchors.fill: parent
+        type: 1
+    }
+}

@@ -1,0 +1,26 @@
+#include "baselib/tweens/ImageColorTweenComponent.h"
+#include "reviewtool/review/ReviewItems.h"
+
+namespace Orvex::ReviewTool::View::Components {
+
+namespace {
+
+const QColor INACTIVE_COLOR = QColor::fromRgbF(206 / 255.0f, 203 / 255.0f, 203 / 255.0f);
+const QColor ACTIVE_COLOR = QColor::fromRgbF(0.8f, 0, 0);
+
+} // namespace
+
+void CameraButtonComponent::SetActiveState(bool aActive) {
+    SetSelected(aActive);
+    auto* colour = Icon->GetComponent<ImageColorTweenComponent>();
+    if (!colour)
+        colour = Icon->AddComponent<ImageColorTweenComponent>();
+    colour->To(aActive ? ACTIVE_COLOR : INACTIVE_COLOR, 0.4f, {.Ease = Easing::Functions::CubicEaseOut});
+    const float from = Icon->Width();
+    const float to = aActive ? ACTIVE_ICON_WIDTH : INACTIVE_ICON_WIDTH;
+    _Resize.Start("Size", Animate(0.4f, [this, from, to](float aFraction) {
+                      Icon->setWidth(Lerp(from, to, Easing::Interpolate(aFraction, Easing::Functions::CubicEaseOut)));
+                  }));
+}
+
+} // namespace Orvex::ReviewTool::View::Components

@@ -1,0 +1,97 @@
+#include "reviewtool/review/ReviewCommands.h"
+
+#include "core/camera/CameraDataProxy.h"
+#include "core/notes/OrvexBikesNotes.h"
+#include "reviewtool/annotations/AnnotationsProxy.h"
+#include "reviewtool/client/ReviewManagementProxy.h"
+#include "reviewtool/records/SessionStatus.h"
+#include "reviewtool/shell/ApplicationState.h"
+#include "reviewtool/shell/ReviewToolNotes.h"
+
+#include <QLocale>
+
+namespace Orvex::ReviewTool::Controller::Commands {
+
+using namespace Model::VO;
+using Bikes::Controller::Notes::OrvexBikesNotes;
+using Model::Proxies::AnnotationsProxy;
+using Model::Proxies::ReviewManagementProxy;
+using Notes::ReviewToolNotes;
+
+namespace {
+
+void LogRun(const char* aCommand, const Notification& aNotification) {
+    qWarning().noquote() << QString(aCommand) + " -> " + aNotification.Name();
+}
+
+} // namespace
+
+void SelectSessionItemCommand::Execute(const Notification& aNotification) {
+    LogRun("SelectSessionItemCommand", aNotification);
+    const SessionItemPtr item = aNotification.BodyOr<SessionItemPtr>();
+    if (!item)
+        return;
+    if (aNotification.Name() == ReviewToolNotes::REQUEST_SELECT_SESSION_ITEM) {
+        RetrieveProxy<ReviewManagementProxy>()->SetCurrentSessionItem(item);
+        return;
+    }
+    const SessionItemDataConfigurationVO& configuration = item->data.configuration;
+    SendNotification(ReviewToolNotes::SET_SCENE_BACKGROUND, configuration.universe);
+    SendNotification(ReviewToolNotes::UPDATE_BIKE_CONFIG, configuration.parts);
+}
+
+void RequestSetCameraPresetCommand::Execute(const Notification& aNotification) {
+    const QString preset = aNotification.BodyOr<QString>();
+    bool isNumber = false;
+    QLocale(QLocale::English, QLocale::UnitedStates).toFloat(preset, &isNumber);
+    if (!isNumber)
+        return;
+    const auto pose = RetrieveProxy<Core::Model::Proxies::CameraDataProxy>()->GetCamera(preset);
+    SendNotification(ReviewToolNotes::SET_CAMERA_TRANSFORM,
+                     std::make_shared<Bikes::View::Components::Cameras::CameraTransform>(pose));
+}
+
+void RequestApproveSessionItemCommand::Execute(const Notification& aNotification) {
+    qWarning("RequestApproveSessionItemCommand");
+    auto* client = RetrieveProxy<ReviewManagementProxy>();
+    const auto* body = aNotification.TryBody<SessionItemPtr>();
+    const SessionItemPtr item = body && *body ? *body : client->CurrentSessionItem();
+    if (!item)
+        return;
+    SessionItemStatusVO status;
+    status.creator = client->GetUser().value_or(UserVO());
+    status.siid = item->_id;
+    status.status = client->TranslateSessionItemStatus(Model::Enums::SessionItemStatus::APPROVED);
+    SendNotification(ReviewToolNotes::REQUEST_SAVE_SESSION_ITEM_STATUS, status);
+}
+
+void SaveSessionItemStatusCommand::Execute(const Notification& aNotification) {
+    LogRun("SaveSessionItemStatusCommand", aNotification);
+    auto* client = RetrieveProxy<ReviewManagementProxy>();
+    if (aNotification.Name() == ReviewToolNotes::REQUEST_SAVE_SESSION_ITEM_STATUS) {
+        if (const auto* status = aNotification.TryBody<SessionItemStatusVO>())
+            client->CreateSessionItemStatus(*status);
+        return;
+    }
+    const AnnotationPtr annotation =
+        client->ConvertStatusToAnnotation(aNotification.BodyOr<std::optional<SessionItemStatusVO>>());
+    if (annotation)
+        RetrieveProxy<AnnotationsProxy>()->AddAnnotation(annotation);
+    SendNotification(ReviewToolNotes::ANNOTATION_CREATED, annotation);
+}
+
+void SessionFinishCommand::Execute(const Notification& aNotification) {
+    LogRun("SessionFinishCommand", aNotification);
+    if (aNotification.Name() == ReviewToolNotes::SESSION_FINISHED) {
+        SendNotification(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR, QString("finish"));
+        SendNotification(ReviewToolNotes::SET_APPLICATION_STATE, Model::Enums::ApplicationState::SessionList);
+        return;
+    }
+    const SessionPtr session = aNotification.BodyOr<SessionPtr>();
+    if (!session)
+        return;
+    SendNotification(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, QString("finish"));
+    RetrieveProxy<ReviewManagementProxy>()->SetSessionFinished(*session);
+}
+
+} // namespace Orvex::ReviewTool::Controller::Commands

@@ -1,0 +1,28 @@
+#include "reviewtool/sessions/SessionCommands.h"
+
+#include "core/notes/OrvexBikesNotes.h"
+#include "reviewtool/client/ReviewManagementProxy.h"
+#include "reviewtool/interface/DialogVO.h"
+#include "reviewtool/shell/ReviewToolNotes.h"
+
+namespace Orvex::ReviewTool::Controller::Commands {
+
+using Bikes::Controller::Notes::OrvexBikesNotes;
+using Model::VO::AssignUserParams;
+using Notes::ReviewToolNotes;
+
+void RequestAssignUserToSessionCommand::Execute(const Notification& aNotification) {
+    qWarning("RequestAssignUserToSessionCommand");
+    if (const auto* params = aNotification.TryBody<AssignUserParams>())
+        RetrieveProxy<Model::Proxies::ReviewManagementProxy>()->AssignSessionUserRole(params->sessionId, params->user,
+                                                                                      params->userRole);
+}
+
+void ReviewManagerAPIError::Execute(const Notification& aNotification) {
+    qWarning().noquote() << "ReviewManagerAPIStatus -> " + aNotification.Name();
+    SendNotification(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR_FORCED);
+    SendNotification(ReviewToolNotes::SHOW_DIALOG,
+                     Model::VO::DialogVO::Message("ERROR", aNotification.BodyOr<QString>()));
+}
+
+} // namespace Orvex::ReviewTool::Controller::Commands

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace Orvex::ReviewTool::Model::Enums {
+
+enum class ApplicationState { None, Login, SessionList, Review, Configurator };
+
+enum class MenuState { Open, Close };
+
+/// The body of "ReviewTool.LoginStatusChanged". The tool itself produces INIT, LOGOUT, LOGIN_SUCCESSFUL,
+/// LOGIN_UNSUCCESSFUL and the three empty-field answers.
+enum class LoginState {
+    INIT,
+    NO_INTERNET_CONNECTION,
+    LOGOUT,
+    LOGIN_SUCCESSFUL,
+    LOGIN_SUCCESSFUL_LOGGED_OUT,
+    LOGIN_BAD_COMBINATION_EMAIL_PASSWORD,
+    LOGIN_UNSUCCESSFUL,
+    LOGIN_TIMEOUT,
+    LOGIN_ALREADY_LOGGED_IN,
+    LOGIN_VALIDATION_EMPTY_EMAIL_PASSWORD,
+    LOGIN_VALIDATION_EMPTY_EMAIL,
+    LOGIN_VALIDATION_EMPTY_PASSWORD,
+    LOGIN_VALIDATION_INVALID_EMAIL,
+    LOGIN_VALIDATION_INVALID_PASSWORD,
+    LOGIN_VALIDATION_INVALID_EMAIL_EMPTY_PASSWORD,
+    LOGIN_SUCCESSFUL_VALIDATION,
+    LOGIN_ASYNC_CALL_IN_PROGRESS,
+    USER_PROFILE_FETCHED,
+    USER_REGENERATE_START_ALL_BIKES,
+    USER_REGENERATE_NEXT_BIKE,
+    USER_REGENERATE_END_ALL_BIKES,
+    ACCESS_TOKEN_REFRESH,
+};
+
+} // namespace Orvex::ReviewTool::Model::Enums

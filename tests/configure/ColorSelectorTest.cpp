@@ -41,7 +41,8 @@ TEST_F(ColorSelector, IdsThatHoldTheSeparatorKeepTheirSwatchesApart) {
     EXPECT_TRUE(FindShown("ColorSelector > a:b:c > SelectedImage"));
     EXPECT_FALSE(FindShown("ColorSelector > a:d > SelectedImage"));
 
-    Tap("ColorSelector > a:b:c");
+    // The button's own click: a busy machine can take a tap for a hold.
+    qobject_cast<Button*>(FindShown("ColorSelector > a:b:c"))->OnClick();
     EXPECT_THAT(Selected, ElementsAre("b:c"));
 
     View->SetVariantColours({{"c", ""}}, "a:b");

@@ -1,4 +1,5 @@
 #include "sample/host/SampleHost.h"
+#include "sample/review/ReviewService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,6 +37,27 @@ sigset_t BlockStopSignals() {
     return stopSignals;
 }
 
+void StartService(const std::string& aName, LoopbackServer& aService, int aPort) {
+    try {
+        aService.Start(aPort);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(aName + ": " + error.what());
+    }
+}
+
+/// The sample accounts are sample data, so their passwords may be shown; the tokens they lead to never are.
+void PrintLogins(const std::vector<SampleLogin>& aLogins) {
+    std::cout << "Sample logins of the review tool:\n";
+    for (const SampleLogin& login : aLogins)
+        std::cout << QString("  %1 %2 %3(%4)")
+                         .arg(login.Email, -28)
+                         .arg(login.Password, -14)
+                         .arg(login.FullName + ' ', -14)
+                         .arg(login.Roles.join(", "))
+                         .toStdString()
+                  << '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -44,22 +66,30 @@ int main(int argc, char** argv) {
 
     const QCommandLineOption port("port", "Port of the product service and the data host; 0 takes a free one.", "port",
                                   QString::number(SampleHost::DEFAULT_PORT));
+    const QCommandLineOption reviewPort("review-port", "Port of the review service; 0 takes a free one.", "port",
+                                        QString::number(ReviewService::DEFAULT_PORT));
     const QCommandLineOption content("content", "Folder of the sample range.", "folder", ORVEX_SAMPLE_DIR);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Serves the sample range on the loopback address.");
+    parser.setApplicationDescription("Serves the sample range and the review service on the loopback address.");
     parser.addHelpOption();
-    parser.addOptions({port, content});
+    parser.addOptions({port, reviewPort, content});
     parser.process(application);
 
     try {
-        SampleHost host(ContentOf(parser, content));
-        host.Start(PortOf(parser, port));
+        const QString folder = ContentOf(parser, content);
+        SampleHost host(folder);
+        ReviewService reviews(folder);
+        StartService("The product service", host, PortOf(parser, port));
+        StartService("The review service", reviews, PortOf(parser, reviewPort));
         std::cout << "Product service: " << host.ApiRoot().toStdString() << '\n'
-                  << "Static data:     " << host.DataRoot().toStdString() << std::endl;
+                  << "Static data:     " << host.DataRoot().toStdString() << '\n'
+                  << "Review service:  " << reviews.ServiceRoot().toStdString() << '\n';
+        PrintLogins(reviews.Logins());
+        std::cout << std::flush;
 
         int received = 0;
         sigwait(&stopSignals, &received);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         std::cerr << "sample-host: " << error.what() << '\n';
         return EXIT_FAILURE;
     }

@@ -1,8 +1,10 @@
 #include "tests/support/Driver.h"
 
+#include "baselib/input/InputController.h"
 #include "baselib/ui/BaseButtonBehavior.h"
 #include "baselib/ui/BaseView.h"
 #include "baselib/ui/BlendedCanvasScaler.h"
+#include "baselib/ui/FadeButton.h"
 #include "baselib/ui/UICanvasScaler.h"
 #include "platform/device/Screen.h"
 
@@ -87,6 +89,37 @@ TEST(ViewBases, ButtonsReportTheirNameOnceHoweverOftenTheyAreCollected) {
     view->InitButtons();
     Tap("No");
     EXPECT_EQ(clicks, QStringList{"No"});
+}
+
+TEST(ViewBases, AFadeButtonFadesThroughItsBaseAndKeepsItsTapFromTheGestures) {
+    ShowWindow();
+    auto* button = LoadQml(R"(import Orvex.BaseLib
+        Element { anchors.fill: parent
+            FadeButton { name: "Fade"; width: 200; height: 200; BaseFadeTransitionBehavior {} } })")
+                       ->GetComponentInChildren<FadeButton>();
+    auto* fade = button->GetComponent<BaseFadeTransitionBehavior>();
+    const Lifetime listener;
+    QStringList heard;
+    button->OnClick.Add([&] { heard << "Click"; });
+    Vosk::StageLib::Input::InputController::Instance().BeginDrag.Add(
+        &listener, [&](Vosk::StageLib::Input::MonoTouchEventArgs&) { heard << "Drag"; });
+    StepFrames();
+
+    button->Show(false, false);
+    EXPECT_FALSE(button->IsActive());
+    button->Show(true, true);
+    Advance(0.125f);
+    EXPECT_EQ(fade->Alpha(), 0);
+    Advance(0.32f);
+    EXPECT_EQ(fade->Alpha(), 1);
+
+    Tap("Fade");
+    Drag({300, 300}, {400, 400}, 0.15f);
+    Advance(0.3f);
+    Drag({300, 300}, {400, 400}, 0.15f);
+    EXPECT_EQ(heard, QStringList({"Click", "Drag"}));
+    button->Hide();
+    EXPECT_FALSE(button->IsActive());
 }
 
 TEST(ViewBases, AShowCancelsADelayedHide) {

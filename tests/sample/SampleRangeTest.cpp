@@ -4,6 +4,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "sample/host/SampleHost.h"
+#include "tests/sample/Members.h"
 #include "tests/support/Sandbox.h"
 
 #include <QCryptographicHash>
@@ -26,13 +27,6 @@ QStringList TextsIn(const Json& aDocument) {
             texts << AsString(value);
     }
     return texts;
-}
-
-QStringList Members(const Json& aList, const char* aKey) {
-    QStringList members;
-    for (const Json& element : aList)
-        members << GetString(element, aKey);
-    return members;
 }
 
 std::vector<Json> ArticlesOf(const Json& aAccessories) {

@@ -7,6 +7,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextElement.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QEventLoop>
 #include <QQuickWindow>
 #include <QTest>
@@ -56,6 +57,27 @@ QPoint InWindow(Vector2 aPosition) {
     return Screen::ToWindow(aPosition).toPoint();
 }
 
+/// Test programs that run side by side share one virtual display, and each takes its focus when it shows a window.
+/// Qt Quick lets go of a press when its window loses that focus, which the display reports at a moment of its own:
+/// so the display's word that the focus has gone is not heard, and the test alone decides what it presses and releases.
+class FocusKeeper : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& aType, void* aMessage, qintptr*) override {
+        // An X event begins with its type; the top bit tells whether another program sent it.
+        constexpr quint8 FOCUS_OUT = 10;
+        constexpr quint8 TYPE_BITS = 0x7f;
+        return aType == "xcb_generic_event_t" && (*static_cast<const quint8*>(aMessage) & TYPE_BITS) == FOCUS_OUT;
+    }
+};
+
+void KeepFocus(QQuickWindow& aWindow) {
+    static FocusKeeper keeper;
+    QCoreApplication::instance()->installNativeEventFilter(&keeper);
+    // The display may have handed the focus on before this window ever had it.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&aWindow, &focusIn);
+}
+
 } // namespace
 
 void StepFrames(int aCount, float aDelta) {
@@ -92,6 +114,7 @@ void ShowWindow(int aWidth, int aHeight) {
     window.show();
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60'000));
+    KeepFocus(window);
     StepFrames();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "baselib/logging/DebugLogger.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Orvex::Bikes::View::Components {
@@ -11,9 +10,7 @@ class IDFAAppTrackingiOS : public Behaviour {
     QML_ELEMENT
 
 protected:
-    void Start() override {
-        Vosk::StageLib::Utilities::Logging::DebugLogger::LogWarning("############# starting IDFAAppTrackingiOS");
-    }
+    void Start() override { qWarning("############# starting IDFAAppTrackingiOS"); }
 };
 
 } // namespace Orvex::Bikes::View::Components

@@ -33,8 +33,10 @@ SceneObject {
         RotateDeviceHint {}
 
         // The configuring screens, which lie over the showroom.
+        TitleOverlayScene {}
         UserMenuScene {}
         BikeSelectorScene {}
+        FeatureSliderScene {}
         ConfigurePanelScene {}
         ColorSelectorScene {}
         MissingAccessoryScene {}
@@ -42,15 +44,20 @@ SceneObject {
         BackButtonScene {}
         ARScene {}
         ShopListScene {}
+        ShareDialogScene {}
 
         // The browsing screens, which cover it.
         RangeMenuScene {}
         RangeSelectScene {}
         BikeSelectScene {}
+        BikeVideosScene {}
         SettingsMenuScene {}
+        AccessoryCatalogueScene {}
+        BlogsScene {}
         OnBoardingScene {}
 
-        // The overlays: picker and terms, blocker, loading panel, dialogs.
+        // The overlays: video player, picker and terms, blocker, loading panel, dialogs.
+        VideoPlayerScene {}
         SettingsPanelScene {}
         TermsPanelScene {}
         BlockerScene {}

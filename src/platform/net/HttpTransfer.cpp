@@ -114,9 +114,19 @@ void HttpTransfer::Finish() {
         End(HttpError::Refused, "The redirect is not allowed");
     } else if (error != QNetworkReply::NoError) {
         End(HttpError::Network, WithoutQuery(_Reply->errorString()));
+    } else if (IsCutShort()) {
+        End(HttpError::Network, "The transfer was broken off");
     } else {
         End(HttpError::None, {});
     }
+}
+
+// Qt sends a request again when its connection closes early, and may then end the answer without an error where the
+// connection closes again: only the announced length tells that the body is not whole. A body that Qt has unpacked
+// comes without that length.
+bool HttpTransfer::IsCutShort() const {
+    const qint64 length = _Reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    return _Request.Method != "HEAD" && length > 0 && _Response.Body.size() < length;
 }
 
 void HttpTransfer::End(HttpError aError, const QString& aText) {

@@ -46,6 +46,7 @@ private:
     void Watch();
     void Receive();
     void Finish();
+    bool IsCutShort() const;
     void End(HttpError aError, const QString& aText);
 
     HttpRequest _Request;

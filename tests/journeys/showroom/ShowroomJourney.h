@@ -30,6 +30,14 @@ protected:
         return parts;
     }
 
+    /// Where every node of the model is: it changes while an animation plays.
+    static std::vector<Matrix4> Placements() {
+        std::vector<Matrix4> all;
+        for (const Node3D* node : Models().BikeInstance()->GetComponentsInChildren<Node3D>())
+            all.push_back(node->LocalToWorldMatrix());
+        return all;
+    }
+
     /// Opens the default bike in a window of that size, and waits until all has come to rest.
     void EnterShowroom(int aWidth, int aHeight) {
         OpenBike();

@@ -114,18 +114,11 @@ TEST_F(Showroom, ATechnologyCloseUpDarkensHoldsASecondAndPlays) {
     Send(Notes::SELECT_NEXT_USP_FEATURE);
     Send(Notes::SET_BACKGROUND_COLOUR, Bikes::Model::Enums::BackgroundColour::Black);
     ASSERT_EQ(ShownParts(), QStringList{"Tech_Engine"});
-    const auto placements = [] {
-        std::vector<Matrix4> all;
-        for (const Node3D* node : Models().BikeInstance()->GetComponentsInChildren<Node3D>())
-            all.push_back(node->LocalToWorldMatrix());
-        return all;
-    };
-
-    const auto firstFrame = placements();
+    const auto firstFrame = Placements();
     Advance(0.9f);
-    EXPECT_TRUE(placements() == firstFrame);
+    EXPECT_TRUE(Placements() == firstFrame);
     Advance(0.4f);
-    EXPECT_FALSE(placements() == firstFrame);
+    EXPECT_FALSE(Placements() == firstFrame);
     EXPECT_LT(qGray(Screenshot("showroom-technology").pixel(940, 270)), 60);
 
     Send(Notes::SELECT_BIKE_USP_FEATURE);

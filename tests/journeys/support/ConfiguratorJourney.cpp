@@ -40,6 +40,8 @@ ConfiguratorJourney::ConfiguratorJourney() {
     qputenv("ORVEX_API_ROOT", Host.ApiRoot().toUtf8());
     qputenv("ORVEX_DATA_ROOT", Host.DataRoot().toUtf8());
     qputenv("LANGUAGE", "en_GB");
+    // What the video player page asks of the video service goes to a closed port of this machine.
+    qputenv("ORVEX_VIDEO_WEB_HOST", "http://127.0.0.1:9");
     Core::MountPackedContent();
 }
 

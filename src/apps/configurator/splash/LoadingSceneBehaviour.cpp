@@ -1,6 +1,7 @@
 #include "apps/configurator/splash/LoadingSceneBehaviour.h"
 
 #include "apps/configurator/Scenes.h"
+#include "platform/async/Worker.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Scene.h"
 
@@ -52,8 +53,12 @@ Task LoadingSceneBehaviour::PlayVideo() {
 Task LoadingSceneBehaviour::LoadMainScene() {
     // The scene's files are read on another thread; its objects exist, and start, only from the instantiation on.
     QQmlComponent scene(&Scene::Engine(), QUrl(Scenes::MAIN), QQmlComponent::Asynchronous);
-    while (scene.isLoading())
-        co_await NextFrame();
+    {
+        // A clock stepped by hand has to give that thread real time.
+        const BackgroundWork reading;
+        while (scene.isLoading())
+            co_await NextFrame();
+    }
     Scene::Instantiate(&scene, nullptr);
 }
 

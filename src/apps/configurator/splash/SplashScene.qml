@@ -15,6 +15,8 @@ SceneObject {
         id: canvas
         name: "LoaderCanvas"
 
+        CanvasScaler {}
+
         Panel {
             anchors.fill: parent
             color: Theme.night

@@ -14,12 +14,19 @@
 #include "screens/browse/settings/SettingsMenuMediator.h"
 #include "screens/browse/settings/SettingsPanelMediator.h"
 #include "screens/browse/terms/TermsPanelMediator.h"
+#include "screens/configure/blogs/BlogsMediator.h"
+#include "screens/configure/catalogue/AccessoryCatalogueMediator.h"
 #include "screens/configure/colours/ColorSelectorMediator.h"
+#include "screens/configure/features/FeatureSliderMediator.h"
 #include "screens/configure/missing/MissingAccessoryIconMediator.h"
 #include "screens/configure/panel/ConfigureMediator.h"
+#include "screens/configure/player/VideoPlayerMediator.h"
+#include "screens/configure/share/ShareDialogMediator.h"
 #include "screens/configure/shoplist/ShopListMediator.h"
+#include "screens/configure/titles/TitleOverlayMediator.h"
 #include "screens/configure/usermenu/UserMenuMediator.h"
 #include "screens/configure/variants/BikeSelectorMediator.h"
+#include "screens/configure/videos/BikeVideosMediator.h"
 #include "showroom/ar/ShareButtonMediator.h"
 #include "showroom/ar/StartARButtonMediator.h"
 #include "showroom/ar/StopARButtonMediator.h"
@@ -54,14 +61,17 @@ void PrepareViewCommand::Execute(const Notification&) {
     facade.RegisterMediator<BikeSelectorMediator>(Scene::FindOfType<BikeSelector>());
     facade.RegisterMediator<ColorSelection::ColorSelectorMediator>(
         Scene::Find<View::Components::Configuration::ColorSelectorView>("ColorSelector"));
+    facade.RegisterMediator<TitleOverlayMediator>(Scene::FindOfType<TitleOverlay>());
     facade.RegisterMediator<StartARButtonMediator>(Scene::Find<FadeButton>("StartARButton"));
     facade.RegisterMediator<StopARButtonMediator>(Scene::Find<FadeButton>("StopARButton"));
     facade.RegisterMediator<ShareButtonMediator>(Scene::Find<FadeButton>("ARShareButton"));
     facade.RegisterMediator<SceneImageMediator>(Scene::FindOfType<SceneImage>());
+    facade.RegisterMediator<ShareDialogMediator>(Scene::FindOfType<ShareDialog>());
     facade.RegisterMediator<ShopListMediator>(Scene::FindOfType<ShopList::ShopList>());
     facade.RegisterMediator<ConfigureMediator>(Scene::FindOfType<ConfigurePanelView>());
     RegisterFadeMediators(facade);
     facade.RegisterMediator<BackButtonMediator>(Scene::Find<MenuButtonView>("BackButton"));
+    facade.RegisterMediator<FeatureSliderMediator>(Scene::FindOfType<FeatureSlider>());
     facade.RegisterMediator<UserMenuMediator>(Scene::FindOfType<UserMenuView>());
     facade.RegisterMediator<TermsPanelMediator>(Scene::FindOfType<TermsPanel>());
     facade.RegisterMediator<View::Mediators::Settings::SettingsPanelMediator>(Scene::FindOfType<SettingsPanelView>());
@@ -74,10 +84,14 @@ void PrepareViewCommand::Execute(const Notification&) {
     facade.RegisterMediator<RangeMenuMediator>(Scene::FindOfType<RangeMenuView>());
     facade.RegisterMediator<RangeSelectMediator>(Scene::FindOfType<RangeSelectView>());
     facade.RegisterMediator<BikeSelectMediator>(Scene::FindOfType<BikeSelectView>());
+    facade.RegisterMediator<BikeVideosMediator>(Scene::FindOfType<BikeVideosView>());
     facade.RegisterMediator<SettingsMenuMediator>(Scene::FindOfType<SettingsMenuView>());
+    facade.RegisterMediator<AccessoryCatalogueMediator>(Scene::FindOfType<AccessoryCatalogueView>());
     facade.RegisterMediator<RotateDeviceMediator>(Scene::FindOfType<RotateDeviceView>());
     facade.RegisterMediator<MissingAccessoryIconMediator>(Scene::FindOfType<MissingAccessoryIconOverlay>());
+    facade.RegisterMediator<VideoPlayerMediator>(Scene::FindOfType<VideoPlayerView>());
     facade.RegisterMediator<OnBoardingMediator>(Scene::FindOfType<OnBoardingView>());
+    facade.RegisterMediator<BlogsMediator>(Scene::FindOfType<BlogsView>());
 }
 
 } // namespace Orvex::Bikes::Controller::Commands::Prepare

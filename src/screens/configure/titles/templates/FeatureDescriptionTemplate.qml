@@ -1,0 +1,6 @@
+import QtQuick
+import Orvex.Platform
+import Orvex.Configure
+
+// A feature of the bike, on the light band.
+FeatureText {}

@@ -1,0 +1,117 @@
+#include "tests/journeys/support/ConfiguratorJourney.h"
+
+#include "model/media/MediaProxy.h"
+#include "platform/async/Worker.h"
+#include "platform/device/Screen.h"
+
+namespace Orvex::Testing {
+namespace {
+
+class Videos : public ConfiguratorJourney {
+protected:
+    static const Bikes::Model::VO::MediaCategoryVO& FirstChannel() {
+        return Get<Bikes::Model::Proxies::MediaProxy>().GetMediaCategories().front();
+    }
+
+    static void Look(const QString& aName) {
+        Advance(1.2f);
+        Screenshot("configure/" + aName);
+    }
+
+    /// The web engine keeps its own time, so the clock waits for it.
+    void WaitForPage() const {
+        const BackgroundWork engine;
+        WaitFor(
+            "the player page",
+            [] {
+                const auto* page = Scene::Find<QQuickItem>("WebView");
+                for (const QQuickItem* view : page ? page->findChildren<QQuickItem*>() : QList<QQuickItem*>())
+                    if (view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool())
+                        return true;
+                return false;
+            },
+            60);
+        const double shown = Time::Now() + 2;
+        EXPECT_TRUE(StepUntil([&] { return Time::Now() >= shown; }));
+    }
+};
+
+TEST_F(Videos, AChannelUnfoldsAVideoPlaysOnItsSideAndClosingTurnsTheScreenBack) {
+    const auto& opened = Listen(OrvexBikesNotes::VIDEOPLAYER_OPENED);
+    const auto& closed = Listen(OrvexBikesNotes::VIDEOPLAYER_CLOSED);
+    ReachHome();
+    Tap("VIDEOS");
+    WaitFor(ApplicationState::BikeVideos);
+    Look("40-videos");
+    const QString channel = "CAT-" + FirstChannel().Id;
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+
+    Tap(channel);
+    const auto& film = FirstChannel().PlayLists.front().Items.front();
+    WaitFor("the channel's videos", [&] { return FindShown("VID-" + film.VideoId); });
+    Look("41-channel");
+    Tap("VID-" + film.VideoId);
+    ASSERT_EQ(opened.size(), 1u);
+    WaitForPage();
+    Screenshot("configure/42-player");
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_FALSE(FindShown("BikeVideos"));
+
+    Tap("VideoPlayer > BackButton");
+    Look("43-closed");
+    EXPECT_EQ(closed.size(), 1u);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+    EXPECT_FALSE(Scene::Find("WebView"));
+    ASSERT_TRUE(FindShown(channel + "-expand"));
+
+    // A second video replaces the first, and the page's own button closes it: upright again, as before the first.
+    const auto& other = FirstChannel().PlayLists.front().Items.back();
+    Tap("VID-" + film.VideoId);
+    WaitForPage();
+    Send(OrvexBikesNotes::OPEN_VIDEOPLAYER, other.VideoUrl);
+    WaitForPage();
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_EQ(closed.size(), 1u);
+    Screenshot("configure/44-second-player");
+    TapAt({400, 108});
+    const BackgroundWork engine;
+    WaitFor(
+        "the page's close", [&] { return closed.size() == 2; }, 20);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+
+    Tap(channel + "-expand");
+    Advance(1);
+    EXPECT_FALSE(FindShown("VID-" + film.VideoId));
+    Tap("BackToRangeButton");
+    WaitFor(ApplicationState::RangeMenu);
+}
+
+TEST_F(Videos, OnATabletInGermanTheGalleryAndThePlayerSpeakGermanAndLatePicturesStayAway) {
+    WindowSize = {1200, 1600};
+    ReachHome();
+    ChangeMarket("de-DE");
+    Send(OrvexBikesNotes::SET_APPLICATION_STATE, ApplicationState::BikeVideos);
+    Send(OrvexBikesNotes::SET_APPLICATION_STATE, ApplicationState::RangeMenu);
+    WaitFor(ApplicationState::RangeMenu);
+    Advance(2);
+    EXPECT_FALSE(FindShown("BikeVideos"));
+    EXPECT_FALSE(IsBusy());
+
+    Tap("VIDEOS");
+    WaitFor(ApplicationState::BikeVideos);
+    Look("45-videos-tablet-german");
+    const QString channel = "CAT-" + FirstChannel().Id;
+    Tap(channel);
+    const auto& film = FirstChannel().PlayLists.front().Items.front();
+    WaitFor("the channel's videos", [&] { return FindShown("VID-" + film.VideoId); });
+    Look("46-channel-tablet-german");
+    Tap("VID-" + film.VideoId);
+    WaitForPage();
+    Screenshot("configure/47-player-tablet-german");
+    Tap("VideoPlayer > BackButton");
+    Advance(1);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+}
+
+} // namespace
+} // namespace Orvex::Testing

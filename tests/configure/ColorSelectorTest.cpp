@@ -1,6 +1,5 @@
-#include "tests/support/Driver.h"
+#include "tests/configure/Clicks.h"
 
-#include "platform/ui/Button.h"
 #include "screens/configure/colours/ColorSelectorView.h"
 
 namespace Orvex::Testing {
@@ -41,8 +40,7 @@ TEST_F(ColorSelector, IdsThatHoldTheSeparatorKeepTheirSwatchesApart) {
     EXPECT_TRUE(FindShown("ColorSelector > a:b:c > SelectedImage"));
     EXPECT_FALSE(FindShown("ColorSelector > a:d > SelectedImage"));
 
-    // The button's own click: a busy machine can take a tap for a hold.
-    qobject_cast<Button*>(FindShown("ColorSelector > a:b:c"))->OnClick();
+    Click("ColorSelector > a:b:c");
     EXPECT_THAT(Selected, ElementsAre("b:c"));
 
     View->SetVariantColours({{"c", ""}}, "a:b");

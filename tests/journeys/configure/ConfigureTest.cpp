@@ -37,6 +37,7 @@ TEST_F(Configure, AKitIsFittedWithConsentRepaintedAndFoundAgainAfterARestart) {
     EXPECT_FALSE(FindShown("BikeSelector > MyBike"));
     EXPECT_TRUE(IsSelected("BikeSelector > Quessar 1100"));
     const QStringList standardParts = ShownParts();
+    const QString standardTotal = Total();
 
     Tap("ConfigureButton");
     Look("02-menu");
@@ -54,6 +55,7 @@ TEST_F(Configure, AKitIsFittedWithConsentRepaintedAndFoundAgainAfterARestart) {
     Look("04-fitted");
     EXPECT_EQ(ShownParts().size(), standardParts.size() + 2);
     EXPECT_EQ(Text("Badge"), "2");
+    EXPECT_NE(Total(), standardTotal);
     EXPECT_EQ(Text(QString(SIDE_CASES) + " > AddButton"), "REMOVE");
     EXPECT_EQ(Text(QString(CASE_MOUNTS) + " > AddButton"), "REMOVE");
     EXPECT_EQ(Text(QString(RACK) + " > AddButton"), "ADD");

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ScrollView.h"
 #include "screens/configure/shoplist/ShopList.h"
+#include "screens/configure/usermenu/UserMenuView.h"
 
 namespace Orvex::Testing {
 namespace {
@@ -119,6 +120,13 @@ TEST_F(ShopList, AVariantOffersAReservationOrATestRideAndAKioskNeither) {
     Tap(Row("OX-MV-402") + " > Bin");
     for (const QString button : {"Save", "Reserve", "TestRide", "Dealer", "Share"})
         EXPECT_FALSE(FindShown("ShopList > " + button + "Button")) << button.toStdString();
+
+    Scene::FindOfType<Bikes::View::Components::UserMenuView>()->SetKioskMode(true);
+    ShowWindow(640, 360);
+    Tap("ShopList > CloseButton");
+    Advance(1);
+    EXPECT_TRUE(FindShown("UserMenu > ShopListButton"));
+    EXPECT_FALSE(FindShown("CallsToAction"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/analytics/AnalyticsProxy.h"
 #include "model/bike/BikeProxy.h"
 #include "model/configure/ConfigureProxy.h"
+#include "model/localization/LocalizationProxy.h"
 #include "model/product/ProductDataProxy.h"
 #include "model/records/features/USPFeatureVO.h"
 #include "model/state/ApplicationProxy.h"
@@ -33,6 +34,7 @@ void UserMenuMediator::HandleNotification(const Notification& aNotification) {
 }
 
 void UserMenuMediator::BindView() {
+    _View->SetKioskMode(TheLocalizationProxy()->KioskMode());
     TakeClicks(&UserMenuMediator::HandleButtonClick);
     _View->SetApplicationState(TheApplicationProxy()->State());
     _View->Hide(0, 0);

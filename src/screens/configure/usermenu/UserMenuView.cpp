@@ -31,6 +31,12 @@ void UserMenuView::SetApplicationState(ApplicationState aState) {
     }
 }
 
+void UserMenuView::SetKioskMode(bool aIsKiosk) {
+    _IsKiosk = aIsKiosk;
+    if (_IsKiosk)
+        _CTAListTween->Object()->SetActive(false);
+}
+
 void UserMenuView::SetConfigureMode(bool aIsOn) {
     if (std::exchange(_IsConfigureMode, aIsOn) == aIsOn)
         return;
@@ -46,7 +52,7 @@ void UserMenuView::SetConfigureMode(bool aIsOn) {
 
 void UserMenuView::ShowCallsToAction(bool aShow) {
     SceneObject* row = _CTAListTween->Object();
-    if (aShow) {
+    if (aShow && !_IsKiosk) {
         row->SetActive(true);
         _CTAListTween->FadeIn(false);
     } else {

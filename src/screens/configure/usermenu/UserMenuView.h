@@ -38,6 +38,9 @@ public:
     Button* CTARideButton = nullptr;
 
     void SetApplicationState(Model::Enums::ApplicationState aState);
+
+    /// A kiosk offers none of the calls to action, which all lead out of the application.
+    void SetKioskMode(bool aIsKiosk);
     void SetConfigureMode(bool aIsOn);
 
     /// The look for the dark ground of a close-up.
@@ -69,6 +72,7 @@ private:
     ImageElement* _Gradient = nullptr;
     TextElement* _ItemCounter = nullptr;
     int _ItemCount = 0;
+    bool _IsKiosk = false;
 
     // Both start on, so that the first switch to exploring takes effect.
     bool _IsCounterVisible = true;

@@ -27,11 +27,14 @@ Element {
         action: signIn
     }
 
+    // Centred in the room that the top menu leaves.
     Rectangle {
         id: card
-        anchors.centerIn: parent
+        readonly property real roomTop: Theme.touchTarget
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: roomTop + Math.max(Theme.spaceS, (parent.height - roomTop - height) / 2)
         width: 560
-        height: column.height + 2 * Theme.spaceL
+        height: column.height + 2 * Theme.spaceM
         radius: 1.5 * Theme.radius
         color: Theme.paper
         border { width: Theme.hairline; color: Theme.line }
@@ -39,7 +42,7 @@ Element {
         Column {
             id: column
             x: Theme.spaceL
-            y: Theme.spaceL
+            y: Theme.spaceM
             width: parent.width - 2 * x
             spacing: Theme.spaceS
 
@@ -54,8 +57,6 @@ Element {
                     size: Theme.textHeading
                 }
             }
-
-            Item { width: 1; height: Theme.spaceXS }
 
             Label {
                 width: parent.width

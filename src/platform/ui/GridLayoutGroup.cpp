@@ -7,6 +7,11 @@ GridLayoutGroup::GridLayoutGroup() {
     connect(this, &QQuickItem::visibleChildrenChanged, this, &GridLayoutGroup::Invalidate);
 }
 
+GridLayoutGroup::~GridLayoutGroup() {
+    // The base's destructor lets go of the children, and announces it when this part of the object is gone.
+    disconnect(this, &QQuickItem::visibleChildrenChanged, this, &GridLayoutGroup::Invalidate);
+}
+
 void GridLayoutGroup::SetCellSize(Vector2 aSize) {
     setProperty("cellSize", QSizeF(aSize.x, aSize.y));
 }

@@ -15,6 +15,7 @@ class GridLayoutGroup : public Element {
 
 public:
     GridLayoutGroup();
+    ~GridLayoutGroup() override;
 
     Vector2 CellSize() const { return {_CellSize.width(), _CellSize.height()}; }
     void SetCellSize(Vector2 aSize);

@@ -52,7 +52,9 @@ TEST_F(Picker, ATapCentresARowWhichCanThenBeSelected) {
     EXPECT_EQ(Events, (QStringList{"clicked 7", "selected 7"}));
     EXPECT_EQ(RestingPosition(), 7);
     EXPECT_FALSE(FindShown("SelectButton"));
-    EXPECT_EQ(CentreOf(*FindShown("Selected")).y, CENTRE.y);
+    const auto* marker = FindShown("Selected");
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(CentreOf(*marker).y, CENTRE.y);
 }
 
 TEST_F(Picker, ASlowDragSnapsAndAFlickCoastsToAWholeRow) {

@@ -1,5 +1,6 @@
 #include "core/loading/AssetBundlesProxy.h"
 
+#include <QSaveFile>
 #include <QtEndian>
 
 #include "core/notes/OrvexCoreNotes.h"
@@ -123,6 +124,16 @@ TEST_F(Bundles, AChangedHashRemovesTheOldFile) {
     LoadManifest();
     EXPECT_THAT(Stored(), ElementsAre("paint"));
     EXPECT_FALSE(QFile::exists(PathOf("Scooter")));
+}
+
+TEST_F(Bundles, ReadingTheManifestSparesAWriteOfAnotherProcessOnTheSameStore) {
+    QSaveFile underWay(PathOf("Bike"));
+    QDir().mkpath(QFileInfo(PathOf("Bike")).path());
+    ASSERT_TRUE(underWay.open(QIODevice::WriteOnly));
+    underWay.write(EmptyBundle("Bike"));
+    LoadManifest();
+    EXPECT_TRUE(underWay.commit());
+    EXPECT_THAT(Stored(), ElementsAre("Bike"));
 }
 
 TEST_F(Bundles, ADownloadOfTheWrongLengthStoresNothing) {

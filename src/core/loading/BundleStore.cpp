@@ -18,6 +18,14 @@ QString FolderNameOf(const QString& aFilePath) {
     return aFilePath.mid(aFilePath.startsWith('/') ? 1 : 0).replace('/', '_');
 }
 
+/// Files of other versions go. The folder stays, and so do the files that begin with aHash: another process on the
+/// same data folder may be writing this very version, through a temporary file beside it.
+void RemoveOtherVersions(const QString& aFolder, const QString& aHash) {
+    for (const QFileInfo& entry : QDir(aFolder).entryInfoList(QDir::Files | QDir::Hidden))
+        if (!entry.fileName().startsWith(aHash))
+            QFile::remove(entry.filePath());
+}
+
 /// Null for an entry that would lie outside the store.
 AssetFile ReadEntry(const Json& aEntry, const UrlMap& aUrls) {
     AssetFileManifestVO file{.FilePath = GetString(aEntry, "filePath"),
@@ -41,7 +49,7 @@ AssetFile ReadEntry(const Json& aEntry, const UrlMap& aUrls) {
     file.StoredFilePath = JoinPath(folder, file.Hash);
     file.Loaded = QFileInfo(file.StoredFilePath).isFile();
     if (!file.Loaded)
-        QDir(folder).removeRecursively();
+        RemoveOtherVersions(folder, file.Hash);
     return std::make_shared<AssetFileManifestVO>(std::move(file));
 }
 

@@ -225,7 +225,7 @@ TEST_F(CatalogueScreen, SpeaksTheMarketsLanguageAndLetsGoAfterAFailedLoad) {
     Tap("AccessoryCatalogue > " + Cards().first());
     Look("german-details");
 
-    for (const QSize size : {QSize(360, 640), QSize(1024, 1366)}) {
+    for (const QSize size : {QSize(360, 640), QSize(640, 360), QSize(1024, 1366)}) {
         ShowWindow(size.width(), size.height());
         Look(QString("german-details-%1").arg(size.width()));
         Tap("AccessoryCatalogue > BackButton");

@@ -75,6 +75,27 @@ TEST_F(Share, UprightInGermanEachOpeningTakesANewPicture) {
     Send(OrvexBikesNotes::SHARE);
     Advance(1.6f);
     EXPECT_NE(Preview().cacheKey(), firstKey);
+    Tap("ShareDialog > CloseButton");
+    Advance(1);
+
+    // The small phone either way up, and a tablet: every target stays whole on the screen.
+    for (const QSize size : {QSize(360, 640), QSize(640, 360), QSize(1024, 1366)}) {
+        const QString name = QString("33-share-german-%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
+        ShowWindow(size.width(), size.height());
+        Advance(1);
+        Send(OrvexBikesNotes::SHARE);
+        Look(name);
+        for (const char* target : {"DefaultappButton", "EmailButton", "TwitterButton", "FacebookButton",
+                                   "WhatsappButton", "PhotoLibraryButton", "CloseButton"}) {
+            const auto* button = FindShown(QString("ShareDialog > ") + target);
+            ASSERT_TRUE(button) << target;
+            const QRectF area = button->mapRectToScene(button->boundingRect());
+            EXPECT_TRUE(QRectF(0, 0, size.width(), size.height()).contains(area)) << target;
+        }
+        Tap("ShareDialog > CloseButton");
+        Advance(1);
+    }
 }
 
 } // namespace

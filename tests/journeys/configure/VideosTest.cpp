@@ -111,6 +111,19 @@ TEST_F(Videos, OnATabletInGermanTheGalleryAndThePlayerSpeakGermanAndLatePictures
     Tap("VideoPlayer > BackButton");
     Advance(1);
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+
+    // The unfolded channel on the small phone either way up: its videos are laid out anew, within the screen's
+    // sides.
+    for (const QSize size : {QSize(360, 640), QSize(640, 360)}) {
+        SCOPED_TRACE(size.width());
+        ShowWindow(size.width(), size.height());
+        Look(QString("48-channel-german-%1x%2").arg(size.width()).arg(size.height()));
+        const auto* tile = FindShown("VID-" + film.VideoId);
+        ASSERT_TRUE(tile);
+        const QRectF area = tile->mapRectToScene(tile->boundingRect());
+        EXPECT_GE(area.left(), 0);
+        EXPECT_LE(area.right(), size.width());
+    }
 }
 
 } // namespace

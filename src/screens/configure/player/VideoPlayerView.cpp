@@ -45,8 +45,9 @@ void VideoPlayerView::OpenYoutubeVideo(const QString& aVideoId) {
 }
 
 void VideoPlayerView::Dispose() {
+    // Without a web view (none could be made) there is no orientation to restore, but the overlay still goes.
     if (!_webView)
-        return;
+        return Object()->SetActive(false);
     CloseWebView();
     Screen::SetOrientation(_orgScreenOrientation);
     Object()->SetActive(false);

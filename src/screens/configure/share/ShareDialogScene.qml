@@ -25,10 +25,10 @@ Element {
         postEffectShader: ":/qt/qml/Orvex/Configure/share/SharePostEffect.glsl"
     }
 
+    // Opaque, so that no hint or button of the screen below shows between the targets.
     Rectangle {
         anchors.fill: parent
         color: Theme.night
-        opacity: 0.97
     }
 
     Element {

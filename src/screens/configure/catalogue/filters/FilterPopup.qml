@@ -31,7 +31,10 @@ Element {
         id: sheet
         name: "Sheet"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: Math.min(parent.height - Theme.headerHeight, Math.max(0.7 * parent.height, 1040))
+        // On a phone on its side the sheet takes the header's room too, or the last filter would lie under the
+        // view-items button.
+        height: parent.height < 900 ? parent.height
+                                    : Math.min(parent.height - Theme.headerHeight, Math.max(0.7 * parent.height, 1040))
         color: Theme.night
         radius: Theme.radius
         border { width: Theme.hairline; color: Theme.nightLine }

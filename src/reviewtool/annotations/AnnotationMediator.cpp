@@ -174,7 +174,9 @@ void AnnotationMediator::ChooseReferenceImage() {
                                          RunOnWorker([aPath] {
                                              return DecodePicture(ReadFile(aPath).value_or(QByteArray()));
                                          }).Then(Guard([this](const QImage& aPicture) {
-                                             if (_View && !aPicture.isNull())
+                                             // Decoding outlasts the picker: by now the dialog may show earlier
+                                             // feedback, or be closed, and the picture belongs to neither.
+                                             if (_View && _IsOpen && !_FeedbackMode && !aPicture.isNull())
                                                  _View->SetReferenceImage(aPicture);
                                          }));
                                      }));

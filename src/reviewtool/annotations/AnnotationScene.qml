@@ -166,7 +166,7 @@ Element {
 
                 MarkTool { id: arrow; name: "ArrowTool"; type: 1 }
                 MarkTool { id: circle; name: "CircleTool"; type: 2 }
-                Tool { id: upload; name: "UploadTool"; icon: "download" }
+                Tool { id: upload; name: "UploadTool"; image.source: Qt.resolvedUrl("upload.svg") }
                 Tool { id: remove; name: "DeleteTool"; icon: "bin"; active: false }
                 }
             }

@@ -2,10 +2,10 @@
 // BundleError is the only acceptable failure.
 
 #include "platform/render/bundle/AssetBundle.h"
-#include "platform/storage/Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -24,8 +24,12 @@ extern "C" int LLVMFuzzerInitialize(int* aArgc, char*** aArgv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
     static const QString path = BundlePath();
-    if (!Orvex::WriteFile(path, QByteArray(reinterpret_cast<const char*>(aData), qsizetype(aSize))))
+    // A plain write: the atomic one waits for the disk, which would slow each run down tenfold.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(aData), qint64(aSize)) != qint64(aSize))
         std::abort();
+    file.close();
     try {
         const auto bundle = Orvex::AssetBundle::Read(path);
         (void)bundle->AssetNames();

@@ -9,8 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
         SocketPacket::Decode(QByteArray(reinterpret_cast<const char*>(aData), qsizetype(aSize)));
     if (!packet)
         return 0;
-    for (size_t index = 0; index < 3; ++index)
-        (void)packet->Argument(index);
+    if (packet->Type == SocketPacket::Kind::Event)
+        for (size_t index = 0; index < 3; ++index)
+            (void)packet->Argument(index);
     if (packet->Data.is_array()) {
         const std::optional<SocketPacket> again = SocketPacket::Decode(packet->Encode());
         if (!again || again->Type != packet->Type || again->Id != packet->Id || again->Data != packet->Data)

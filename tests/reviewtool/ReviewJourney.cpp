@@ -124,7 +124,9 @@ void ReviewJourney::Refocus() {
 }
 
 void ReviewJourney::OpenSession(const QString& aId) {
-    if (State() == ApplicationState::SessionList && FindShown("Session-" + aId))
+    // While it opens, the loading panel lies over the list.
+    if (State() == ApplicationState::SessionList && FindShown("Session-" + aId) &&
+        !Scene::Find("LoadingPanel")->IsActive())
         Tap("Session-" + aId);
     WaitFor(ApplicationState::Review);
     WaitFor(

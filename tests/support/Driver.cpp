@@ -53,6 +53,31 @@ void ScrollIntoView(const Element& aElement) {
     }
 }
 
+/// The item that a press at that point of the scene goes to, found as Qt Quick finds it: the topmost one on view that
+/// takes the left button.
+QQuickItem* PressTarget(QQuickItem* aItem, QPointF aPoint) {
+    if (!aItem->isVisible() || !aItem->isEnabled())
+        return nullptr;
+    const bool isInside = aItem->contains(aItem->mapFromScene(aPoint));
+    if (aItem->clip() && !isInside)
+        return nullptr;
+    QList<QQuickItem*> children = aItem->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children | std::views::reverse)
+        if (QQuickItem* target = PressTarget(child, aPoint))
+            return target;
+    return isInside && aItem->acceptedMouseButtons().testFlag(Qt::LeftButton) ? aItem : nullptr;
+}
+
+/// Whether a press on the element's centre reaches it, or a part of it, and not an element that lies over it: a blocker
+/// shown while a load takes its time, a dialog, the next screen sliding in.
+bool IsUncovered(const Element& aElement) {
+    const QQuickItem* target =
+        PressTarget(Screen::Window().contentItem(), aElement.mapToScene(aElement.boundingRect().center()));
+    return !qobject_cast<const SceneObject*>(target) || target == &aElement || aElement.isAncestorOf(target) ||
+           target->isAncestorOf(&aElement);
+}
+
 QPoint InWindow(Vector2 aPosition) {
     return Screen::ToWindow(aPosition).toPoint();
 }
@@ -142,7 +167,7 @@ void Tap(const QString& aPath) {
         if (!element || !element->AcceptsInput())
             return false;
         ScrollIntoView(*element);
-        return std::exchange(centre, CentreOf(*element)) == CentreOf(*element);
+        return std::exchange(centre, CentreOf(*element)) == CentreOf(*element) && IsUncovered(*element);
     };
     if (!StepUntil(isAtRest))
         throw std::runtime_error("Cannot tap " + aPath.toStdString() +

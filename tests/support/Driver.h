@@ -43,7 +43,8 @@ QStringList ShownTexts(const QString& aPath = {});
 
 Vector2 CentreOf(const Element& aElement);
 
-/// Waits until the element is on view, takes input and has come to rest, scrolls it into view and clicks its centre.
+/// Waits until the element is on view, takes input, has come to rest and is not covered by another element, scrolls it
+/// into view and clicks its centre.
 /// Throws when it never gets there.
 void Tap(const QString& aPath);
 void TapAt(Vector2 aPosition, int aCount = 1);

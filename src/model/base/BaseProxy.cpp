@@ -28,6 +28,8 @@ void BaseProxy::LoadDocument(DocumentRequest aRequest) {
 
 void BaseProxy::TakeAnswer(const DocumentRequest& aRequest, const Promise<Json>& aAnswer) const {
     const bool isStale = aRequest.IsStale && aRequest.IsStale();
+    if (isStale && aRequest.ChecksDroppedAnswer)
+        ReadAnswer(aRequest, aAnswer);
     const std::optional<Failure> failure = isStale ? std::nullopt : ReadAnswer(aRequest, aAnswer);
     if (!isStale && !failure)
         return aRequest.OnLoaded();

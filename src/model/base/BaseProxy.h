@@ -29,6 +29,9 @@ protected:
         std::function<bool()> IsStale;
         /// Optional. Runs instead of OnLoaded: before the error dialog, and for a dropped answer.
         std::function<void()> OnFailed;
+        /// Whether a dropped document is still read, only so that a faulty one leaves the cache; for a Read that fills
+        /// nothing but what the dropping discards.
+        bool ChecksDroppedAnswer = false;
         bool ForceUpdate = false;
     };
 

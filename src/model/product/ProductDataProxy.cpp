@@ -125,8 +125,10 @@ void ProductDataProxy::LoadAccessories(const std::shared_ptr<ModelLoad>& aLoad) 
 }
 
 // The first document to fail abandons the load. The other answers are dropped, so there is one dialog, and a straggler
-// cannot lower the indicator of a later attempt.
+// cannot lower the indicator of a later attempt. A straggler was cached before anyone read it, so it is still read into
+// the abandoned data: were it faulty, the retry would meet the same copy again.
 void ProductDataProxy::LoadModelDocument(const std::shared_ptr<ModelLoad>& aLoad, DocumentRequest aRequest) {
+    aRequest.ChecksDroppedAnswer = true;
     aRequest.Retry = [this, id = aLoad->ModelId, variantIds = aLoad->VariantIds] { LoadBikeData(id, variantIds); };
     aRequest.IsStale = [this, aLoad] {
         return aLoad->IsAbandoned || aLoad->Market != TheLocalizationProxy()->Market();

@@ -44,8 +44,9 @@ TEST_F(ARSession, LeavingWhileItStartsStopsIt) {
     EXPECT_FALSE(Scene::Find<Button>("StartARButton")->IsInteractable());
 
     GoTo(ApplicationState::ConfigureColor);
-    Advance(2);
-    EXPECT_FALSE(IsCameraOn() || IsBusy());
+    // The camera lets go on a thread of its own.
+    WaitFor("the camera to stop", [] { return !IsCameraOn(); });
+    EXPECT_FALSE(IsBusy());
     EXPECT_TRUE(starts.empty());
     EXPECT_EQ(stops.size(), 1);
 

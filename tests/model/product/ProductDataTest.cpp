@@ -6,6 +6,8 @@
 #include "model/features/USPFeatureProxy.h"
 #include "model/localization/LocalizationProxy.h"
 #include "model/mapping/AssetMappingProxy.h"
+#include "platform/async/Worker.h"
+#include "platform/storage/Files.h"
 
 #include <QRegularExpression>
 
@@ -126,9 +128,13 @@ TEST_F(ProductLoading, BadRangeLeavesTheOldOne) {
 TEST_F(ProductLoading, BadAccessoriesGiveOneDialogAndTheRetryDoublesNothing) {
     Change(ACCESSORIES, "/categories/1/accessories/2/price", "dear");
     Publish(PLUS_ACCESSORIES, "not a document");
+    // The faulty document comes after the load has failed, and is cached as it passes.
+    Host.Stall("/tern/accessories");
     ASSERT_FALSE(LoadTern());
-    Publish(ACCESSORIES, Original(ACCESSORIES));
     Publish(PLUS_ACCESSORIES, Original(ACCESSORIES));
+    Host.ClearFaults();
+    ASSERT_TRUE(StepUntil([] { return !BackgroundWork::IsAnyPending(); }));
+    ASSERT_TRUE(WriteFile(Content.filePath(ACCESSORIES), WriteJson(Original(ACCESSORIES))));
     EXPECT_TRUE(Indicators.empty());
     EXPECT_TRUE(Product().BikeModels().empty());
 

@@ -28,13 +28,13 @@ void Compare(const std::string& aWhat, double aMeasured, double aReference, cons
 }
 
 void PrintComparisons() {
-    std::printf("\n| %-62s | %12s | %12s | %6s | %6s | %-6s |\n", "what, against what", "measured", "reference",
+    std::printf("\n| %-64s | %12s | %12s | %6s | %6s | %-6s |\n", "what, against what", "measured", "reference",
                 "ratio", "target", "");
-    std::printf("|%s|%s:|%s:|-------:|-------:|--------|\n", std::string(64, '-').c_str(), std::string(13, '-').c_str(),
+    std::printf("|%s|%s:|%s:|-------:|-------:|--------|\n", std::string(66, '-').c_str(), std::string(13, '-').c_str(),
                 std::string(13, '-').c_str());
     for (const Row& row : rows) {
         const double ratio = row.Measured / row.Reference;
-        std::printf("| %-62s | %9.1f %-2s | %9.1f %-2s | %6.2f | %6.2f | %-6s |\n", row.What.c_str(), row.Measured,
+        std::printf("| %-64s | %9.1f %-2s | %9.1f %-2s | %6.2f | %6.2f | %-6s |\n", row.What.c_str(), row.Measured,
                     row.Unit.c_str(), row.Reference, row.Unit.c_str(), ratio, row.Limit,
                     ratio <= row.Limit ? "met" : "missed");
     }

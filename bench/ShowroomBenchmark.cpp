@@ -26,7 +26,9 @@ void ShowroomOrbit(benchmark::State& aState) {
     for (auto _ : aState) {
         Figures orbit = Play(aState, "Orbit");
         Figures bare = Play(aState, "Bare");
-        Compare("An orbiting frame with interface and blur, a bare draw", orbit["frame"], orbit["bare"], "ms", 1.3);
+        Compare("An orbiting frame with interface and vignette, a bare draw", orbit["frame"], orbit["bare"], "ms", 1.3);
+        Compare("The same, blurring the scene as a close-up does, a bare draw", orbit["blurred"], orbit["blurredbare"],
+                "ms", 1.3);
         Compare("The showroom's peak memory, a bare draw's", orbit["peak"], bare["peak"], "MB", 2);
     }
 }

@@ -5,6 +5,8 @@
 #include "bench/Comparison.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Photographer.h"
+#include "platform/render/RenderSettings.h"
+#include "showroom/view/SceneTextures.h"
 
 #include <QTimer>
 
@@ -52,9 +54,13 @@ TEST(Stage, Bare) {
     Report("peak", PeakMegabytes());
 }
 
-TEST_F(ShowroomJourney, Orbit) {
-    EnterShowroom(WIDTH, HEIGHT);
-    auto* bare = SceneObject::Create<Node3D>("Bare")->AddComponent<Camera>();
+class Orbiting : public ShowroomJourney {
+protected:
+    /// Drags the bike round, timing each frame beside a bare draw of the same picture. Answers the two medians.
+    static std::pair<double, double> Orbit(Camera& aBare);
+};
+
+std::pair<double, double> Orbiting::Orbit(Camera& aBare) {
     std::vector<double> whole;
     std::vector<double> reference;
 
@@ -69,12 +75,26 @@ TEST_F(ShowroomJourney, Orbit) {
             FrameLoop::Instance().Step(FRAME);
             Repaint();
         }));
-        View().ActiveCameraTransform()->ApplyTo(*bare, true);
-        reference.push_back(Bench::Milliseconds([&] { bare->Render(*View().SceneTexture()); }));
+        View().ActiveCameraTransform()->ApplyTo(aBare, true);
+        reference.push_back(Bench::Milliseconds([&] { aBare.Render(*View().SceneTexture()); }));
     }
+    Release({300 + 8 * FRAMES, 400});
+    return {Median(whole), Median(reference)};
+}
+
+TEST_F(Orbiting, Orbit) {
+    EnterShowroom(WIDTH, HEIGHT);
+    auto* bare = SceneObject::Create<Node3D>("Bare")->AddComponent<Camera>();
+    const auto [frame, reference] = Orbit(*bare);
     EXPECT_GT(std::abs(DeltaAngle(View().ActiveCameraTransform()->Yaw(), -38)), 1) << "The camera did not orbit";
-    Report("frame", Median(whole));
-    Report("bare", Median(reference));
+    Report("frame", frame);
+    Report("bare", reference);
+
+    // As a close-up asks for it: the blurred copy of the scene is made with every frame.
+    RenderSettings::Instance().EnableKeyword(Bikes::View::Components::Viewcontroller::SceneTextures::BLUR_SHOWN);
+    const auto [blurredFrame, blurredReference] = Orbit(*bare);
+    Report("blurred", blurredFrame);
+    Report("blurredbare", blurredReference);
     Report("peak", PeakMegabytes());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/device/Screen.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/DrawSchedule.h"
+#include "platform/render/RenderSettings.h"
 #include "showroom/hints/ConfigureExploreFadeComponent.h"
 #include "showroom/image/SceneImageContainer.h"
 #include "showroom/rendering/BlurEffect.h"
@@ -8,6 +9,7 @@
 #include "showroom/rendering/DetectCameraMovementComponent.h"
 #include "showroom/rendering/ExploreBackgroundComponent.h"
 #include "showroom/rendering/ScreenGrabber.h"
+#include "showroom/view/SceneTextures.h"
 #include "tests/support/Driver.h"
 
 namespace Orvex::Testing {
@@ -111,12 +113,17 @@ TEST(SceneImage, FadesItsVignetteAndBackdropAndKeepsThePictureForAnUnknownIndex)
     auto* container = picture->GetComponentInChildren<ReviewTool::View::Mediators::SceneImageContainer>();
     SceneImage& image = *container->SceneImage();
 
+    const auto asksForBlur = [] {
+        return RenderSettings::Instance().IsKeywordEnabled(Viewcontroller::SceneTextures::BLUR_SHOWN);
+    };
     image.SetVignetteEffect(1, 0.75f, 0.6f);
     StepFrames(3, 0.1f);
+    EXPECT_TRUE(asksForBlur());
     image.SetVignetteEffect(0.5f, 1, 0.5f);
     EXPECT_NEAR(image.VignetteAmount(), 0.75f, 1e-3);
     Advance(0.6f);
     EXPECT_EQ(image.VignetteAmount(), 0.5f);
+    EXPECT_FALSE(asksForBlur());
 
     const QImage city = container->SetBackgroundImage(0);
     const QImage racing = container->SetBackgroundImage(1);

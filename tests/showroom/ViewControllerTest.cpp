@@ -2,6 +2,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/render/DrawSchedule.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/VideoBackground.h"
 #include "platform/scene/Scene.h"
 #include "tests/platform/TestGlb.h"
@@ -13,6 +14,7 @@ namespace Orvex::Testing {
 namespace {
 
 using Bikes::View::Components::Cameras::CameraTransform;
+using Bikes::View::Components::Viewcontroller::SceneTextures;
 using Bikes::View::Components::Viewcontroller::ViewController;
 using Bikes::View::Enums::RenderingMode;
 using Mode = Bikes::View::Enums::InteractionMode;
@@ -53,6 +55,32 @@ TEST_F(View, FollowsTheScreenWithItsTexturesAndItsDistance) {
     EXPECT_EQ(_View->BlurredSceneTexture()->Size(), QSize(68, 120));
     EXPECT_NEAR(_View->DefaultCameraTransform(true, 0.9f)->TargetDistance(), 6.85f, 0.01f);
     EXPECT_GT(_View->ActiveCameraTransform()->TargetDistance(), 5.5f);
+}
+
+// The blur is dear, so it is made only while something shows it, but then at once, even of a scene at rest.
+TEST_F(View, BlursTheSceneOnlyWhileTheBlurIsShown) {
+    RenderSettings& settings = RenderSettings::Instance();
+    const auto blurred = [this] { return _View->BlurredSceneTexture()->Revision(); };
+    const auto blurredAfterADraw = [&] {
+        _View->ActiveRenderCamera()->Invalidate();
+        StepFrames();
+        DrawSchedule::Instance().DrawChanged();
+        return blurred();
+    };
+    const auto hidden = blurredAfterADraw();
+    EXPECT_EQ(blurredAfterADraw(), hidden) << "Blurred while nothing showed it";
+
+    settings.EnableKeyword(SceneTextures::BLUR_SHOWN);
+    const auto shown = blurredAfterADraw();
+    EXPECT_NE(shown, hidden);
+    EXPECT_NE(blurredAfterADraw(), shown) << "Not blurred again with the next draw";
+
+    settings.DisableKeyword(SceneTextures::BLUR_SHOWN);
+    const auto atRest = blurredAfterADraw();
+    settings.EnableKeyword(SceneTextures::BLUR_SHOWN);
+    StepFrames();
+    EXPECT_NE(blurred(), atRest) << "A scene drawn while the blur was hidden was not caught up";
+    settings.DisableKeyword(SceneTextures::BLUR_SHOWN);
 }
 
 TEST_F(View, FliesBetweenModesInTheirOwnTimes) {

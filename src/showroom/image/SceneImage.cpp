@@ -1,5 +1,8 @@
 #include "showroom/image/SceneImage.h"
 
+#include "platform/render/RenderSettings.h"
+#include "showroom/view/SceneTextures.h"
+
 namespace Orvex::Bikes::View::Components {
 
 void SceneImage::SetTexture(std::shared_ptr<RenderTexture> aTexture) {
@@ -10,11 +13,28 @@ void SceneImage::SetTexture(std::shared_ptr<RenderTexture> aTexture) {
 
 void SceneImage::SetVignetteEffect(float aAmount, float aAdaptation, float aDuration) {
     const auto fade = [this, from = _Vignette, to = Vector2(aAmount, aAdaptation)](float aFraction) {
-        const Vector2 vignette = aFraction < 1 ? Lerp(from, to, SmoothStep(0, 1, aFraction)) : to;
-        if (std::exchange(_Vignette, vignette) != vignette)
-            Q_EMIT changed();
+        SetVignette(aFraction < 1 ? Lerp(from, to, SmoothStep(0, 1, aFraction)) : to);
     };
     StartTask("FadeVignetteEffect", Animate(aDuration, fade));
+}
+
+void SceneImage::OnDisable() {
+    RenderSettings::Instance().DisableKeyword(Viewcontroller::SceneTextures::BLUR_SHOWN);
+}
+
+void SceneImage::SetVignette(Vector2 aVignette) {
+    if (std::exchange(_Vignette, aVignette) == aVignette)
+        return;
+    AskForBlur();
+    Q_EMIT changed();
+}
+
+void SceneImage::AskForBlur() const {
+    RenderSettings& settings = RenderSettings::Instance();
+    if (ShowsBlur())
+        settings.EnableKeyword(Viewcontroller::SceneTextures::BLUR_SHOWN);
+    else
+        settings.DisableKeyword(Viewcontroller::SceneTextures::BLUR_SHOWN);
 }
 
 void SceneImage::SetNoiseAmount(float aAmount) {

@@ -14,6 +14,7 @@ class SceneImage : public Behaviour {
     Q_PROPERTY(bool hasTexture READ HasTexture NOTIFY changed)
     Q_PROPERTY(float vignetteAmount READ VignetteAmount NOTIFY changed)
     Q_PROPERTY(float vignetteAdaptation READ VignetteAdaptation NOTIFY changed)
+    Q_PROPERTY(bool showsBlur READ ShowsBlur NOTIFY changed)
     Q_PROPERTY(float noise READ NoiseAmount NOTIFY changed)
 
 public:
@@ -26,6 +27,8 @@ public:
     /// How far the vignette spares the bike: 1 leaves it untouched.
     float VignetteAdaptation() const { return _Vignette.y; }
     void SetVignetteEffect(float aAmount, float aAdaptation, float aDuration);
+    /// A vignette stronger than the usual one is a close-up, which softens the picture with the blurred scene.
+    bool ShowsBlur() const { return VignetteAmount() > 0.5f; }
 
     /// In 255ths of full brightness.
     float NoiseAmount() const { return _Noise; }
@@ -34,7 +37,15 @@ public:
 Q_SIGNALS:
     void changed();
 
+protected:
+    void OnEnable() override { AskForBlur(); }
+    void OnDisable() override;
+
 private:
+    void SetVignette(Vector2 aVignette);
+    /// Has the blurred scene made while, and only while, this picture shows it.
+    void AskForBlur() const;
+
     RenderTextureSource* _Source = nullptr;
     /// Amount and adaptation.
     Vector2 _Vignette{0.5f, 1};

@@ -79,7 +79,7 @@ Element {
             anchors.fill: parent
             visible: image.hasTexture
             fragmentShader: "qrc:/qt/qml/Orvex/Showroom/image/shaders/"
-                            + (image.vignetteAmount > 0.5 ? "CloseUpImage" : "SceneImage") + ".frag.qsb"
+                            + (image.showsBlur ? "CloseUpImage" : "SceneImage") + ".frag.qsb"
         }
     }
 }

@@ -38,7 +38,15 @@ void SceneTextures::Blur() {
     if (!_Scene)
         return;
     Fit(_Blurred, Scaled(_Scene->Size(), 0.25, 4), BLURRED_SCENE);
+    if (!RenderSettings::Instance().IsKeywordEnabled(BLUR_SHOWN))
+        return;
     _BlurEffect.DoBlur(*_Scene, *_Blurred);
+    _BlurredRevision = _Scene->Revision();
+}
+
+void SceneTextures::CatchUp() {
+    if (_Scene && _Scene->Revision() != _BlurredRevision)
+        Blur();
 }
 
 } // namespace Orvex::Bikes::View::Components::Viewcontroller

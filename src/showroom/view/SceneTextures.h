@@ -10,6 +10,9 @@ class SceneTextures {
 public:
     static constexpr char SCENE[] = "_SceneTex";
     static constexpr char BLURRED_SCENE[] = "_BlurredSceneTex";
+    /// The shader keyword under which a picture that mixes in the blurred copy asks for it. While none does, the
+    /// copy is not made: the blur costs a good part of a frame.
+    static constexpr char BLUR_SHOWN[] = "BLURRED_SCENE_SHOWN";
 
     SceneTextures();
 
@@ -20,13 +23,17 @@ public:
     /// Makes the scene texture one and a half times as large as the screen. True when that made or resized it.
     bool FitScreen();
 
-    /// Makes the blurred copy of what the scene texture holds.
+    /// Makes the blurred copy of what the scene texture holds, while something shows it.
     void Blur();
+    /// Blurs a scene that was drawn while nothing showed the copy, once something does.
+    void CatchUp();
 
 private:
     std::shared_ptr<RenderTexture> _Scene;
     std::shared_ptr<RenderTexture> _Blurred;
     Utils::BlurEffect _BlurEffect;
+    /// The scene's revision that the blurred copy was made from.
+    std::uint64_t _BlurredRevision = 0;
 };
 
 } // namespace Orvex::Bikes::View::Components::Viewcontroller

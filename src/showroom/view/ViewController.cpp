@@ -179,6 +179,8 @@ void ViewController::Update() {
 void ViewController::LateUpdate() {
     ApplyPoses();
     UpdateSceneTexture();
+    // A scene at rest is not drawn again, so the blur must not wait for the next draw once it is shown.
+    _Textures.CatchUp();
 }
 
 Camera* ViewController::CreateCamera(const QString& aName) const {

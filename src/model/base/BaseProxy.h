@@ -52,8 +52,9 @@ protected:
     OnBoardingProxy* TheOnBoardingProxy() const;
 
 private:
-    void TakeAnswer(const DocumentRequest& aRequest, const Promise<Json>& aAnswer) const;
-    std::optional<Failure> ReadAnswer(const DocumentRequest& aRequest, const Promise<Json>& aAnswer) const;
+    /// aReadAnswer runs only for a request that is still wanted, and answers what went wrong, if anything.
+    void TakeAnswer(const DocumentRequest& aRequest, const std::function<std::optional<Failure>()>& aReadAnswer) const;
+    std::optional<Failure> ReadAnswer(const DocumentRequest& aRequest, const Json& aDocument) const;
 };
 
 } // namespace Orvex::Bikes::Model::Proxies

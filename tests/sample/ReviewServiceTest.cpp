@@ -307,7 +307,8 @@ TEST_F(ReviewServiceTest, ServesItsFilesAndNothingOutsideTheirFolders) {
 
 TEST_F(ReviewServiceTest, SeedsReviewsOfRealBikesWithTheirBundlesAndEarlierFeedback) {
     const Json mapping = MappingDocument();
-    for (const Json& review : GetArray(Call("GET", "/api/sessions", TokenOf(MANAGER)).Result(), "sessions")) {
+    const Json sessions = Call("GET", "/api/sessions", TokenOf(MANAGER)).Result();
+    for (const Json& review : GetArray(sessions, "sessions")) {
         const QString model = GetString(review["sessionItems"][0]["data"]["configuration"], "modelName");
         QStringList prefabs;
         for (const Json& entry : GetArray(mapping, "prefabs")) {

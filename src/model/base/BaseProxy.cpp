@@ -23,14 +23,22 @@ using Core::Model::Proxies::Loading::JSONProxy;
 
 void BaseProxy::LoadDocument(DocumentRequest aRequest) {
     const auto answer = TheJSONProxy()->GetJSON(aRequest.Url, true, aRequest.FileId, aRequest.ForceUpdate);
-    answer.Finally(Guard([this, answer, request = std::move(aRequest)] { TakeAnswer(request, answer); }));
+    // No handler holds `answer` itself: that would keep its state alive from inside and leak every load that never
+    // settles, such as one still under way when the application closes.
+    const auto request = std::make_shared<const DocumentRequest>(std::move(aRequest));
+    answer.Then(Guard([this, request](const Json& aDocument) {
+        TakeAnswer(*request, [&] { return ReadAnswer(*request, aDocument); });
+    }));
+    answer.Catch(Guard(
+        [this, request](const Failure& aFailure) { TakeAnswer(*request, [&] { return std::optional(aFailure); }); }));
 }
 
-void BaseProxy::TakeAnswer(const DocumentRequest& aRequest, const Promise<Json>& aAnswer) const {
+void BaseProxy::TakeAnswer(const DocumentRequest& aRequest,
+                           const std::function<std::optional<Failure>()>& aReadAnswer) const {
     const bool isStale = aRequest.IsStale && aRequest.IsStale();
     if (isStale && aRequest.ChecksDroppedAnswer)
-        ReadAnswer(aRequest, aAnswer);
-    const std::optional<Failure> failure = isStale ? std::nullopt : ReadAnswer(aRequest, aAnswer);
+        aReadAnswer();
+    const std::optional<Failure> failure = isStale ? std::nullopt : aReadAnswer();
     if (!isStale && !failure)
         return aRequest.OnLoaded();
     if (aRequest.OnFailed)
@@ -39,13 +47,11 @@ void BaseProxy::TakeAnswer(const DocumentRequest& aRequest, const Promise<Json>&
         ReportFailure(*failure, aRequest.Retry);
 }
 
-std::optional<Failure> BaseProxy::ReadAnswer(const DocumentRequest& aRequest, const Promise<Json>& aAnswer) const {
-    if (aAnswer.IsRejected())
-        return aAnswer.Error();
-    if (!aAnswer.Value().is_object())
+std::optional<Failure> BaseProxy::ReadAnswer(const DocumentRequest& aRequest, const Json& aDocument) const {
+    if (!aDocument.is_object())
         return Failure("No document: " + aRequest.FileId);
     try {
-        aRequest.Read(aAnswer.Value());
+        aRequest.Read(aDocument);
         return std::nullopt;
     } catch (...) {
         // While its copy is fresh, a retry would only meet the same faulty document.

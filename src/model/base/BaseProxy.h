@@ -55,8 +55,10 @@ protected:
     OnBoardingProxy* TheOnBoardingProxy() const;
 
 private:
-    void TakeAnswer(const DocumentRequest& aRequest, const Promise<Json>& aAnswer) const;
-    std::optional<Failure> ReadAnswer(const DocumentRequest& aRequest, const Promise<Json>& aAnswer) const;
+    /// aReadAnswer reads the answer for a request that is still wanted (or one that checks its dropped answers), and
+    /// answers what went wrong, if anything.
+    void TakeAnswer(const DocumentRequest& aRequest, const std::function<std::optional<Failure>()>& aReadAnswer) const;
+    std::optional<Failure> ReadAnswer(const DocumentRequest& aRequest, const Json& aDocument) const;
 };
 
 } // namespace Orvex::Bikes::Model::Proxies

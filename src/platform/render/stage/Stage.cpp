@@ -32,6 +32,17 @@ Stage::Stage() {
     _Workshop.View().setParentItem(_Window.contentItem());
 }
 
+Stage::~Stage() {
+    const GraphicsScope gl;
+    // A view taken off its window hands its renderer to the window's next synchronisation to free; a window that
+    // ends first drops that job unrun, and the renderer with it.
+    _Workshop.View().setParentItem(nullptr);
+    _Control.polishItems();
+    _Control.beginFrame();
+    _Control.sync();
+    _Control.endFrame();
+}
+
 void Stage::Draw(const Shot& aShot, RenderTexture& aTarget) {
     const GraphicsScope gl;
     if (aTarget.AntiAliasing() > 1) {

@@ -15,6 +15,7 @@ public:
     static Stage& Instance();
 
     Stage();
+    ~Stage();
 
     void Draw(const Shot& aShot, RenderTexture& aTarget);
 

@@ -69,6 +69,7 @@ void RandomWalk::Walk(unsigned aSeed, int aSteps) {
         Check();
     }
     MendHost();
+    Screenshot(QString("walk/seed-%1-end").arg(aSeed));
 }
 
 void RandomWalk::TakeStep() {

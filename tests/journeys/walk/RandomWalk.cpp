@@ -210,7 +210,7 @@ void RandomWalk::MendHost() {
 
 void RandomWalk::Check() {
     const double now = Time::Now();
-    const bool isHeld = IsBusy() || FindShown("Blocker");
+    const bool isHeld = IsBusy() || FindShown("ActivityIndicator") || FindShown("Blocker");
     const bool isDead = !isHeld && PressableButtons().empty();
     _HeldSince = isHeld ? _HeldSince.value_or(now) : std::optional<double>();
     _DeadSince = isDead ? _DeadSince.value_or(now) : std::optional<double>();

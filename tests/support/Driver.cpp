@@ -25,13 +25,6 @@ void ServeEvents(int aMilliseconds) {
     loop.exec();
 }
 
-bool IsOnView(const QQuickItem* aItem) {
-    qreal opacity = 1;
-    for (const QQuickItem* item = aItem; item; item = item->parentItem())
-        opacity *= item->opacity();
-    return aItem->isVisible() && opacity > 0.05;
-}
-
 Element* FindShownBelow(const SceneObject& aAncestor, const QStringList& aNames) {
     for (SceneObject* object : aAncestor.Hierarchy()) {
         if (object == &aAncestor || object->Name() != aNames.first() || !IsOnView(object))
@@ -104,6 +97,13 @@ void KeepFocus(QQuickWindow& aWindow) {
 }
 
 } // namespace
+
+bool IsOnView(const QQuickItem* aItem) {
+    qreal opacity = 1;
+    for (const QQuickItem* item = aItem; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return aItem->isVisible() && opacity > 0.05;
+}
 
 void StepFrames(int aCount, float aDelta) {
     for (int i = 0; i < aCount; ++i) {

@@ -34,6 +34,9 @@ SceneObject* LoadQml(const QByteArray& aQml);
 /// Shows the window at that size. Needed before any pointer event or screenshot.
 void ShowWindow(int aWidth = 450, int aHeight = 800);
 
+/// Visible, and not faded out with its ancestors.
+bool IsOnView(const QQuickItem* aItem);
+
 /// The first element that is on view: active, and not faded out. aPath is a name, or names from an ancestor down
 /// joined by " > ". Null when there is none.
 Element* FindShown(const QString& aPath);

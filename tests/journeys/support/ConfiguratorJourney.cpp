@@ -188,13 +188,14 @@ void ConfiguratorJourney::GoTo(ApplicationState aState) {
 }
 
 void ConfiguratorJourney::WaitFor(const QString& aWhat, const std::function<bool()>& aCondition, float aSeconds) const {
-    if (StepUntil(aCondition, aSeconds))
-        return;
-    const QString situation = QString("Waited in vain for %1. State: %2; busy with: %3; dialog: %4; on view: %5")
-                                  .arg(aWhat, QString::number(static_cast<int>(State())),
-                                       QStringList(_Activities.begin(), _Activities.end()).join(' '),
-                                       _Dialog ? _Dialog->Title : "none", ShownTexts().join(" | "));
-    throw std::runtime_error(situation.toStdString());
+    if (!StepUntil(aCondition, aSeconds))
+        throw std::runtime_error(("Waited in vain for " + aWhat + ". " + Situation()).toStdString());
+}
+
+QString ConfiguratorJourney::Situation() const {
+    return QString("State: %1; busy with: %2; dialog: %3; on view: %4")
+        .arg(QString::number(static_cast<int>(State())), QStringList(_Activities.begin(), _Activities.end()).join(' '),
+             _Dialog ? _Dialog->Title : "none", ShownTexts().join(" | "));
 }
 
 void ConfiguratorJourney::WaitFor(ApplicationState aState) const {

@@ -62,6 +62,9 @@ protected:
     /// Until that state is in force and nothing holds the activity indicator.
     void WaitFor(ApplicationState aState) const;
 
+    /// The state, what holds the indicator, the dialog and the texts on view.
+    QString Situation() const;
+
     /// Whether anything holds the activity indicator.
     bool IsBusy() const { return !_Activities.empty(); }
 

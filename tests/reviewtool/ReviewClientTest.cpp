@@ -112,6 +112,21 @@ TEST_F(ReviewClientTest, ListsSessionsNewestFirstAndOnlyForASignedInUser) {
                                        [](const SessionPtr& aSession) { return aSession->createdAt; }));
 }
 
+TEST_F(ReviewClientTest, EndsTheOpeningOfASessionThatNoAnswerHolds) {
+    SignIn();
+    const auto& opened = Heard(ReviewToolNotes::SELECTED_SESSION_CHANGED);
+    for (const char* answer : {R"({"status": "200", "result": {"sessions": []}})",
+                               R"({"status": "201", "result": {"sessions": []}})", "<html>Bad gateway</html>"}) {
+        SCOPED_TRACE(answer);
+        const auto& errors = Heard(ReviewToolNotes::REVIEW_MANAGER_API_ERROR);
+        Service.Replace("api/sessions", answer);
+        Client->GetSessionById("s-404");
+        ASSERT_FALSE(errors.empty()) << "the opening would wait for ever";
+        EXPECT_EQ(errors.back().Body<QString>(), "Unable to retrieve Session by ID: s-404");
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(ReviewClientTest, TreatsAnAnswerWithoutItsRecordAsAFailure) {
     const auto& states = Heard(ReviewToolNotes::LOGIN_STATUS_CHANGED);
     const auto& errors = Heard(ReviewToolNotes::REVIEW_MANAGER_API_ERROR);

@@ -216,10 +216,9 @@ void ReviewManagementProxy::GetSessionById(const QString& aId) {
 
 void ReviewManagementProxy::HandleSessionById(const TransportResult& aResponse, const QString& aId) {
     try {
+        // An answer that is no list, or one of an unknown status, finds no session either: the opening must end.
         const auto result = ParseResponse(aResponse, {"SessionsListVO"});
-        if (!result)
-            return;
-        for (const Json& session : GetArray(*result, "sessions"))
+        for (const Json& session : result ? GetArray(*result, "sessions") : Json::array())
             if (GetString(session, "_id") == aId) {
                 SetCurrentSession(std::make_shared<Session>(ReadSession(session)));
                 return;

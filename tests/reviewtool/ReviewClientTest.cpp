@@ -172,5 +172,15 @@ TEST_F(ReviewClientTest, WritesADecisionWithItsPicturesAndCamera) {
     EXPECT_EQ(body["data"]["camera"]["rotation"].size(), 3u);
 }
 
+TEST_F(ReviewClientTest, WritesAnItemsWholeDataForAnEdit) {
+    // The service keeps what an edit sends in place of the item's data, so nothing may be left out.
+    const Json data = ParseJsonObject(R"({
+        "camera": {"locked": true, "rotXLimits": [-10, 10], "rotYLimits": [0, 90], "zoomLimits": [1, 2],
+                   "attitude": [0, 1, 0], "position": [1, 2, 3], "zoom": 1.5},
+        "configuration": {"modelName": "Ardessa", "prefabName": "Ardessa", "parts": ["Chassis"], "universe": 2}})");
+    const SessionVO session = ReadSession({{"_id", "s-1"}, {"sessionItems", {{{"_id", "i-1"}, {"data", data}}}}});
+    EXPECT_EQ(WriteItemData(session.sessionItems.at(0).data), data);
+}
+
 } // namespace
 } // namespace Orvex::Testing

@@ -297,16 +297,11 @@ void ReviewManagementProxy::HandleStatusCreated(const TransportResult& aResponse
 void ReviewManagementProxy::UpdateSessionItem(const SessionItem& aSessionItem) {
     if (!IsValidUser(true))
         return;
-    const auto& configuration = aSessionItem.data.configuration;
+    // The service keeps the data it is sent in place of its own, so all of it goes.
     const Json body = {{"_id", aSessionItem._id},
                        {"title", aSessionItem.title},
                        {"description", ""},
-                       {"data",
-                        {{"configuration",
-                          {{"modelName", configuration.modelName},
-                           {"prefabName", configuration.prefabName},
-                           {"parts", configuration.parts},
-                           {"universe", configuration.universe}}}}}};
+                       {"data", WriteItemData(aSessionItem.data)}};
     Call(Request("sessionitem/edit", "POST", body), [this](const TransportResult& aResponse) {
         if (ParseResponse(aResponse, {"APIResultVO"}))
             SendNotification(ReviewToolNotes::SESSION_ITEM_UPDATED);

@@ -1,4 +1,5 @@
 #include "tests/journeys/support/ConfiguratorJourney.h"
+#include "tests/support/Program.h"
 
 #include "apps/configurator/ApplicationBehaviour.h"
 #include "apps/configurator/startup/DataLoadedCommand.h"
@@ -44,6 +45,17 @@ protected:
 
     static int ReportedStarts() { return ReadFile(AnalyticsService::FilePath()).value_or("").count("StartupLoadTime"); }
 };
+
+// The program itself, as the desktop starts and ends it.
+TEST_F(Startup, TheProgramOpensTheHomeMenuAndStopsCleanly) {
+    Program configurator("configurator");
+    ASSERT_TRUE(configurator.WaitUntil([] {
+        return ReadFile(AnalyticsService::FilePath()).value_or("").contains(R"("screen_name":"ENTRY")");
+    })) << configurator.Log().toStdString();
+    EXPECT_EQ(ReportedStarts(), 1);
+    EXPECT_TRUE(configurator.Stop()) << configurator.Log().toStdString();
+    EXPECT_FALSE(configurator.Log().contains(".qml:")) << "no warning from a scene";
+}
 
 TEST_F(Startup, TheSplashPlaysToItsEndBeforeTheApplicationStarts) {
     const BackgroundWork videoPlaysInRealTime;

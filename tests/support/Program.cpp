@@ -13,7 +13,8 @@ constexpr int STOP_MS = 30'000;
 
 } // namespace
 
-Program::Program(const QString& aName, const QStringList& aArguments) {
+Program::Program(const QString& aName, const QStringList& aArguments, const QProcessEnvironment& aEnvironment) {
+    _Process.setProcessEnvironment(aEnvironment);
     _Process.setStandardOutputFile(QProcess::nullDevice());
     _Process.start(QCoreApplication::applicationDirPath() + "/../bin/" + aName, aArguments);
 }

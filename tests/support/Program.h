@@ -12,7 +12,8 @@ namespace Orvex::Testing {
 class Program {
 public:
     /// aName is a program of build/bin/.
-    explicit Program(const QString& aName, const QStringList& aArguments = {});
+    explicit Program(const QString& aName, const QStringList& aArguments = {},
+                     const QProcessEnvironment& aEnvironment = QProcessEnvironment::systemEnvironment());
     ~Program();
 
     /// Until aCondition holds, in real time. False when the program ends or the time runs out first.

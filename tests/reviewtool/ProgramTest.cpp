@@ -8,26 +8,6 @@ namespace {
 
 using ReviewProgram = ReviewJourney;
 
-/// What a picture of the desktop shows: where something is drawn, and how light that is on average.
-struct DrawnPart {
-    explicit DrawnPart(const QImage& aPicture) {
-        constexpr int STEP = 4;
-        constexpr int DARKEST_DRAWN = 24;
-        int samples = 0;
-        for (int y = 0; y < aPicture.height(); y += STEP)
-            for (int x = 0; x < aPicture.width(); x += STEP)
-                if (const int grey = qGray(aPicture.pixel(x, y)); grey > DARKEST_DRAWN) {
-                    Area |= QRect(x, y, STEP, STEP);
-                    Lightness += grey;
-                    ++samples;
-                }
-        Lightness /= std::max(samples, 1);
-    }
-
-    QRect Area;
-    int Lightness = 0;
-};
-
 // The program itself, as a reviewer starts it the day after signing in: on a desktop of its own, so that its window is
 // the only one there.
 TEST_F(ReviewProgram, TheProgramResumesTheSavedSignInInAWindowOnItsSideAndStopsCleanly) {
@@ -43,13 +23,9 @@ TEST_F(ReviewProgram, TheProgramResumesTheSavedSignInInAWindowOnItsSideAndStopsC
     EXPECT_EQ(Service.CountRequests("api/validatetoken"), 1);
 
     // The grey loading screen comes first, then the light session list, whose rows fade in.
-    QImage picture;
-    EXPECT_TRUE(tool.WaitUntil(
-        [&] {
-            const QImage previous = std::exchange(picture, display.Capture());
-            return DrawnPart(picture).Lightness > 200 && picture == previous;
-        },
-        std::chrono::seconds(30)));
+    const QImage picture =
+        display.CaptureSettled(tool, [](const QImage& aPicture) { return DrawnPart(aPicture).Lightness > 200; });
+    ASSERT_FALSE(picture.isNull()) << "the session list shows";
     SavePicture("review-tool/program", picture);
     const QRect window = DrawnPart(picture).Area;
     EXPECT_GE(window.width(), 1280) << "as wide as the smallest desktop that it is made for";

@@ -1,5 +1,7 @@
 #include "tests/support/PrivateDisplay.h"
 
+#include "tests/support/Program.h"
+
 #include <sys/prctl.h>
 
 #include <csignal>
@@ -13,6 +15,20 @@ constexpr char SIZE[] = "1600x1000";
 constexpr int WAIT_MS = 10'000;
 
 } // namespace
+
+DrawnPart::DrawnPart(const QImage& aPicture) {
+    constexpr int STEP = 4;
+    constexpr int DARKEST_DRAWN = 24;
+    int samples = 0;
+    for (int y = 0; y < aPicture.height(); y += STEP)
+        for (int x = 0; x < aPicture.width(); x += STEP)
+            if (const int grey = qGray(aPicture.pixel(x, y)); grey > DARKEST_DRAWN) {
+                Area |= QRect(x, y, STEP, STEP);
+                Lightness += grey;
+                ++samples;
+            }
+    Lightness /= std::max(samples, 1);
+}
 
 PrivateDisplay::PrivateDisplay() {
     _Server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -41,6 +57,17 @@ QImage PrivateDisplay::Capture() const {
     if (!grab.waitForFinished(WAIT_MS) || grab.exitCode() != 0)
         return {};
     return QImage::fromData(grab.readAllStandardOutput(), "PNG");
+}
+
+QImage PrivateDisplay::CaptureSettled(Program& aProgram, const std::function<bool(const QImage&)>& aCondition) const {
+    QImage picture;
+    const bool isSettled = aProgram.WaitUntil(
+        [&] {
+            const QImage previous = std::exchange(picture, Capture());
+            return picture == previous && aCondition(picture);
+        },
+        std::chrono::seconds(30));
+    return isSettled ? picture : QImage();
 }
 
 } // namespace Orvex::Testing

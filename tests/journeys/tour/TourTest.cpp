@@ -240,6 +240,14 @@ void Tour::Configuration() {
     Advance(1);
     Tap("ShopList > CloseButton");
     Advance(1);
+
+    OpenCategory("sport");
+    Toggle(CARBON_EXHAUST);
+    Picture("customised-part");
+    Tap("DisclaimerPanel > Close");
+    OpenCategory("comfort");
+    Toggle(HEATED_GRIPS);
+    Picture("not-in-3d");
     Tap("BackButton");
     Advance(1);
     Tap("BackButton");
@@ -252,6 +260,9 @@ void Tour::AugmentedReality() {
     WaitFor(
         "the marker", [] { return FindShown("MarkerFound") != nullptr; }, 20);
     Picture("ar-marker");
+    PressKey(Qt::Key_R, Qt::ControlModifier);
+    Picture("ar-upright");
+    PressKey(Qt::Key_R, Qt::ControlModifier);
     Tap("StopARButton");
     WaitFor(ApplicationState::Explore);
 }

@@ -125,13 +125,8 @@ void Tour::Videos() {
     WaitUntilShown(film);
     Picture("channel");
     Tap(film);
-    {
-        // The web engine keeps its own time.
-        const BackgroundWork engine;
-        const double shown = Time::Now() + 4;
-        WaitFor("the player page", [&] { return Time::Now() >= shown; });
-    }
-    Picture("player");
+    WaitForPage();
+    Snap("player");
     Tap("VideoPlayer > BackButton");
     Advance(1);
     Tap("BackToRangeButton");

@@ -105,6 +105,11 @@ void Tour::Settings() {
     Advance(0.5f);
     Tap("SettingsMenu > CloseSettings");
     WaitUntilShown("RANGE");
+
+    Tap("DEALER");
+    Picture("dealer-question");
+    Tap("NotificationsPanel > No");
+    WaitUntilShown("RANGE");
 }
 
 void Tour::Stories() {
@@ -163,7 +168,10 @@ void Tour::Catalogue() {
 }
 
 void Tour::Download() {
+    Host.Stall("cat_");
     Tap("RANGE");
+    Picture("busy");
+    Host.ClearFaults();
     WaitUntilShown("CATEGORY-ADVENTURE");
     Picture("range");
     Tap("CATEGORY-ADVENTURE");

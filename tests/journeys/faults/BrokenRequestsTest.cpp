@@ -113,16 +113,9 @@ protected:
         Tap("RANGE");
         if (Dialog())
             Tap("NotificationsPanel > No");
-        Tap("CATEGORY-" + CategoryOfTheBike());
+        Tap("CATEGORY-" + CategoryOf(MODEL));
         Tap("SELECT-" + QString(MODEL));
         return GetThrough([this] { return IsShowingTheBike(); });
-    }
-
-    static QString CategoryOfTheBike() {
-        for (const auto& category : Get<ProductData::ProductDataProxy>().BikeCategories().Values())
-            if (std::ranges::count(category->Bikes, MODEL, &Bikes::Model::VO::API::BikeCategoryModelVO::Id) > 0)
-                return category->Id;
-        return {};
     }
 
     static bool OffersRetry(const std::vector<NotificationVO>& aDialogs) {

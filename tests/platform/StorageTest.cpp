@@ -1,28 +1,15 @@
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/StoredSettings.h"
+#include "tests/support/DieAfter.h"
 #include "tests/support/NoRoomLeft.h"
 #include "tests/support/Sandbox.h"
 
 namespace Orvex {
 namespace {
 
-/// Runs aLastDeeds in a copy of this process and answers the signal that ended it.
-int DieAfter(const std::function<void()>& aLastDeeds) {
-    const pid_t child = fork();
-    if (child == 0) {
-        aLastDeeds();
-        raise(SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WTERMSIG(status);
-}
+using Testing::DieAfter;
 
 TEST(Json, AbsentMembersTakeTheirDefaultAndWrongKindsThrow) {
     const Json bike = ParseJsonObject(R"({"name":"Ré","price":7.9,"huge":1e300,"note":null,"tags":["a",1]})");
@@ -58,10 +45,7 @@ TEST(Files, AProcessKilledWhileWritingLeavesTheOldFile) {
     ASSERT_TRUE(WriteFile(path, "old"));
 
     const int signal = DieAfter([&] {
-        const rlimit noCore{0, 0};
-        const rlimit halfTheFile{50'000, 50'000};
-        setrlimit(RLIMIT_CORE, &noCore);
-        setrlimit(RLIMIT_FSIZE, &halfTheFile);
+        Testing::DieWhenAFileGrowsPast(50'000);
         WriteFile(path, QByteArray(100'000, 'n'));
     });
 

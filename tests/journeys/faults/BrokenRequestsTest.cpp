@@ -18,6 +18,10 @@ struct Request {
     bool IsPacked;
 };
 
+void PrintTo(const Request& aRequest, std::ostream* aStream) {
+    *aStream << aRequest.Name;
+}
+
 const Request REQUESTS[]{
     {"Markets", "/regions", false},         {"Texts", "/app-content", false},
     {"Categories", "/en-GB/bikes", false},  {"Media", "/media/", true},
@@ -43,9 +47,17 @@ constexpr char GARBAGE[] = "\xef\xbb\xbf<!-- busy -->\x01\x02{\"regions\":";
 
 using Case = std::tuple<Request, Breakdown>;
 
-std::string NameOf(const testing::TestParamInfo<Case>& aCase) {
-    constexpr const char* BREAKDOWN_NAMES[]{"Refused", "ServerError", "CutShort", "Garbage"};
-    return std::string(std::get<0>(aCase.param).Name) + BREAKDOWN_NAMES[int(std::get<1>(aCase.param))];
+const char* NameOf(Breakdown aBreakdown) {
+    constexpr const char* NAMES[]{"Refused", "ServerError", "CutShort", "Garbage"};
+    return NAMES[int(aBreakdown)];
+}
+
+void PrintTo(Breakdown aBreakdown, std::ostream* aStream) {
+    *aStream << NameOf(aBreakdown);
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& aCase) {
+    return std::string(std::get<0>(aCase.param).Name) + NameOf(std::get<1>(aCase.param));
 }
 
 /// Each request on the way to a bike breaks down in each way in turn. The user meets a dialog that says what is
@@ -92,7 +104,7 @@ protected:
             ExpectClear(dialogs.back());
             if (dialogs.size() == 1) {
                 Advance(0.5f);
-                Screenshot("faults/" + QString::fromStdString(NameOf({GetParam(), 0})));
+                Screenshot("faults/" + QString::fromStdString(CaseName({GetParam(), 0})));
             }
             if (dialogs.size() > 3)
                 throw std::runtime_error("The dialogs do not end");
@@ -166,7 +178,7 @@ TEST_P(BrokenRequest, WithCopiesOnTheDeviceTheSavedBikeComesBackWithoutARetry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheWayToABike, BrokenRequest,
-                         testing::Combine(testing::ValuesIn(REQUESTS), testing::ValuesIn(BREAKDOWNS)), NameOf);
+                         testing::Combine(testing::ValuesIn(REQUESTS), testing::ValuesIn(BREAKDOWNS)), CaseName);
 
 } // namespace
 } // namespace Orvex::Testing

@@ -131,7 +131,9 @@ protected:
     }
 
     static bool OffersRetry(const std::vector<NotificationVO>& aDialogs) {
-        return !aDialogs.empty() && aDialogs.front().showNoText && aDialogs.front().YesText.toUpper() == "RETRY";
+        return std::ranges::any_of(aDialogs, [](const NotificationVO& aDialog) {
+            return aDialog.showNoText && aDialog.YesText.toUpper() == "RETRY";
+        });
     }
 };
 

@@ -60,23 +60,15 @@ protected:
     }
 };
 
-TEST_F(FullDisk, ADownloadThatCannotBeStoredFailsAndLeavesNothingBehind) {
+TEST_F(FullDisk, ADownloadThatCannotBeStoredIsReportedAndLeavesNothingBehind) {
     const QStringList saved = SaveABike();
-    const auto other = Get<BikeProxy>().FindModel(OTHER_MODEL);
-    const QString stored = Get<AssetBundlesProxy>().GetAssetFileByAssetBundleName(OTHER_MODEL)->StoredFilePath;
-    {
-        const NoRoomLeft full;
-        EXPECT_TRUE(Download(OTHER_MODEL).IsRejected());
-        EXPECT_FALSE(other->AssetBundleLoaded);
-    }
-    EXPECT_TRUE(QFileInfo(stored).dir().isEmpty());
-    EXPECT_TRUE(Download(OTHER_MODEL).IsResolved());
-    ExpectTheSavedBikeAfterARestart(saved);
-}
-
-TEST_F(FullDisk, TheBikeGridReportsADownloadThatCannotBeStored) {
+    Quit();
     ReachHome();
+    const QString stored = Get<AssetBundlesProxy>().GetAssetFileByAssetBundleName(OTHER_MODEL)->StoredFilePath;
     Tap("RANGE");
+    // A second start may ask for a review.
+    if (Dialog())
+        Tap("NotificationsPanel > No");
     Tap("CATEGORY-" + CategoryOf(OTHER_MODEL));
     {
         const NoRoomLeft full;
@@ -88,11 +80,13 @@ TEST_F(FullDisk, TheBikeGridReportsADownloadThatCannotBeStored) {
     }
     Screenshot("faults/full-disk-download");
     EXPECT_FALSE(Get<BikeProxy>().FindModel(OTHER_MODEL)->AssetBundleLoaded);
+    EXPECT_TRUE(QFileInfo(stored).dir().isEmpty());
     EXPECT_FALSE(FindShown("DownloadIndicator"));
 
     Tap("NotificationsPanel > Yes");
     WaitFor(ApplicationState::Explore);
     EXPECT_TRUE(Get<BikeProxy>().FindModel(OTHER_MODEL)->AssetBundleLoaded);
+    ExpectTheSavedBikeAfterARestart(saved);
 }
 
 TEST_F(FullDisk, AChangeThatCannotBeSavedIsReportedAndTheLastSavedBikeStays) {

@@ -14,8 +14,8 @@ struct Request {
     const char* Name;
     /// Part of the path of every request of this kind, and of no request that comes before it.
     const char* Path;
-    /// Whether the application carries a copy of its own.
-    bool IsPacked;
+    /// Whether the application carries something to stand in: a copy of the document, or a picture of that kind.
+    bool HasStandIn;
 };
 
 void PrintTo(const Request& aRequest, std::ostream* aStream) {
@@ -28,7 +28,7 @@ const Request REQUESTS[]{
     {"Manifest", "/assets/", true},         {"Dependencies", "dependencies.json", false},
     {"Onboarding", "/onboarding/", true},   {"Mapping", "/prefabs/", true},
     {"FeatureCameras", "/usps/", true},     {"Features", "/features/", true},
-    {"Notices", "/sunset/", true},          {"Pictures", "/Images/", false},
+    {"Notices", "/sunset/", true},          {"Pictures", "/Images/", true},
     {"Bundle", "Morvane-2019.glb", false},  {"BikeDocument", "/bikes/Morvane-2019", false},
     {"Accessories", "/accessories", false},
 };
@@ -104,7 +104,7 @@ protected:
             ExpectClear(dialogs.back());
             if (dialogs.size() == 1) {
                 Advance(0.5f);
-                Screenshot("faults/" + QString::fromStdString(CaseName({GetParam(), 0})));
+                Screenshot(QString("faults/") + testing::UnitTest::GetInstance()->current_test_info()->name());
             }
             if (dialogs.size() > 3)
                 throw std::runtime_error("The dialogs do not end");
@@ -137,7 +137,7 @@ protected:
     }
 };
 
-TEST_P(BrokenRequest, OnAFirstStartADialogOffersARetryUnlessAPackedCopyServes) {
+TEST_P(BrokenRequest, OnAFirstStartADialogOffersARetryUnlessSomethingCarriedStandsIn) {
     SkipOnBoarding();
     if (IsOnTheWayToTheBike(Broken())) {
         ReachHome();
@@ -151,9 +151,9 @@ TEST_P(BrokenRequest, OnAFirstStartADialogOffersARetryUnlessAPackedCopyServes) {
     const std::vector<NotificationVO> later = OpenTheBike();
     dialogs.insert(dialogs.end(), later.begin(), later.end());
 
-    if (Broken().IsPacked)
-        EXPECT_FALSE(OffersRetry(dialogs)) << "The packed copy serves";
-    else if (QString(Broken().Path) != "/Images/")
+    if (Broken().HasStandIn)
+        EXPECT_FALSE(OffersRetry(dialogs)) << "What the application carries serves";
+    else
         EXPECT_TRUE(OffersRetry(dialogs)) << "Nothing on the device can stand in";
 }
 

@@ -27,13 +27,6 @@ Facade* RunningFacade() {
     return Facade::FindInstance(Bikes::FACADE_KEY);
 }
 
-QString CategoryOf(const QString& aModel) {
-    for (const auto& category : Bikes::FindProxy<ProductData::ProductDataProxy>()->BikeCategories().Values())
-        if (std::ranges::count(category->Bikes, aModel, &Bikes::Model::VO::API::BikeCategoryModelVO::Id) > 0)
-            return category->Id;
-    return {};
-}
-
 } // namespace
 
 ConfiguratorJourney::ConfiguratorJourney() {
@@ -146,6 +139,13 @@ Promise<> ConfiguratorJourney::Download(const QString& aModel) {
     if (Settle(download).IsResolved())
         Send(OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED, bundle);
     return download;
+}
+
+QString ConfiguratorJourney::CategoryOf(const QString& aModel) {
+    for (const auto& category : Bikes::FindProxy<ProductData::ProductDataProxy>()->BikeCategories().Values())
+        if (std::ranges::count(category->Bikes, aModel, &Bikes::Model::VO::API::BikeCategoryModelVO::Id) > 0)
+            return category->Id;
+    return {};
 }
 
 void ConfiguratorJourney::ChangeMarket(const QString& aMarket) {

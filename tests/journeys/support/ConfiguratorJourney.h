@@ -41,6 +41,8 @@ protected:
     void OpenBike(const QString& aModel = Bikes::Model::Proxies::BikeProxy::DEFAULT_MODEL);
     /// Fetches the model's bundle as the bike grid would, and answers the outcome.
     static Promise<> Download(const QString& aModel);
+    /// The id of the category that lists the model, as the range screen names its buttons.
+    static QString CategoryOf(const QString& aModel);
     /// Changes the market and waits until its range is on offer.
     void ChangeMarket(const QString& aMarket);
 

@@ -74,6 +74,9 @@ protected:
     /// Waits for a dialog and answers it without the pointer.
     void Answer(bool aIsYes);
 
+    /// Until the video player's page has loaded and had a moment to draw.
+    void WaitForPage() const;
+
     /// The notifications of that name from now on, across restarts. Begun before Launch, it misses none.
     const std::vector<Notification>& Listen(const QString& aName);
 

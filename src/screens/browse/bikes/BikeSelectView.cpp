@@ -177,7 +177,8 @@ void BikeSelectView::UpdateDownloadState(const QString& aBikeId, float aPercenta
     if (aState != ModelState::Loaded)
         return;
     HideDownloadIndicator();
-    if (aBikeId == _ChosenBikeId && Object()->IsActiveInHierarchy())
+    // A grid that is sliding out, because the user has gone elsewhere, no longer opens what finishes.
+    if (aBikeId == _ChosenBikeId && Visible() && Object()->IsActiveInHierarchy())
         OnBikeClicked(aBikeId);
 }
 

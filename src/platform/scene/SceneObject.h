@@ -45,6 +45,11 @@ public:
 
     std::vector<SceneObject*> Children() const;
 
+    /// The Qt Quick items below aItem that walks through the scene look at. A web view's page is drawn by the web
+    /// engine's own items, which hold nothing of the scene and are built without the type information that checked C++
+    /// needs to touch them, so the walk stops at the view.
+    static QList<QQuickItem*> ChildItems(const QQuickItem* aItem);
+
     /// This object and all below it, inactive ones included, parents first.
     std::vector<SceneObject*> Hierarchy() const;
 

@@ -8,7 +8,7 @@ namespace Orvex {
 namespace {
 
 void CollectBelow(const QQuickItem* aItem, bool aDeep, std::vector<SceneObject*>& aObjects) {
-    for (QQuickItem* child : aItem->childItems()) {
+    for (QQuickItem* child : SceneObject::ChildItems(aItem)) {
         auto* object = qobject_cast<SceneObject*>(child);
         if (object && object->IsDestroyed())
             continue;
@@ -64,6 +64,10 @@ std::vector<SceneObject*> SceneObject::Children() const {
     std::vector<SceneObject*> children;
     CollectBelow(this, false, children);
     return children;
+}
+
+QList<QQuickItem*> SceneObject::ChildItems(const QQuickItem* aItem) {
+    return aItem->inherits("QQuickWebView") ? QList<QQuickItem*>() : aItem->childItems();
 }
 
 std::vector<SceneObject*> SceneObject::Hierarchy() const {

@@ -45,6 +45,11 @@ public:
 
     std::vector<SceneObject*> Children() const;
 
+    /// The Qt Quick items below aItem that walks through the scene look at. A web view's page is drawn by the web
+    /// engine's own items: they hold nothing of the scene, and lack the run-time type information that a build with
+    /// type checks needs to call them. So the walk stops at the view.
+    static QList<QQuickItem*> ChildItems(const QQuickItem* aItem);
+
     /// This object and all below it, inactive ones included, parents first.
     std::vector<SceneObject*> Hierarchy() const;
 

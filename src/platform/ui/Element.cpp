@@ -82,7 +82,7 @@ void Element::FinishLayout(QQuickItem* aItem) {
     // A grid sizes its children, so it goes before them; a row or column is sized by them, so it goes after.
     if (qobject_cast<GridLayoutGroup*>(aItem))
         aItem->ensurePolished();
-    for (QQuickItem* child : aItem->childItems())
+    for (QQuickItem* child : ChildItems(aItem))
         FinishLayout(child);
     if (aItem->inherits("QQuickBasePositioner"))
         aItem->ensurePolished();

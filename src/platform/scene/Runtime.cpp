@@ -81,6 +81,8 @@ Runtime::Runtime(int& aArgc, char** aArgv, const QString& aName) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     SetDefault("QT_MEDIA_BACKEND", "ffmpeg");
+    // The frame loop keeps its own time, so a window that it has changed is drawn at once, not after Qt's 5 ms wait.
+    SetDefault("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Sub-pixel smoothing fringes text that is scaled or lies over pictures.
     SetDefault("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
 

@@ -39,8 +39,12 @@ int GetInt(const QString& aKey, int aDefault) {
     return isNumber ? value : aDefault;
 }
 
+/// A value that is already stored is not written again: each write waits for the disk.
 void SetString(const QString& aKey, const QString& aValue) {
     QSettings settings = Open();
+    const QVariant stored = settings.value(Flatten(aKey));
+    if (stored.isValid() && stored.toString() == aValue)
+        return;
     settings.setValue(Flatten(aKey), aValue);
     Save(settings);
 }

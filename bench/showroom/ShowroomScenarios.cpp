@@ -63,6 +63,9 @@ protected:
 std::pair<double, double> Orbiting::Orbit(Camera& aBare) {
     std::vector<double> whole;
     std::vector<double> reference;
+    // Of the scene texture's size, but not the scene texture itself: a picture drawn into that one would be blurred
+    // again by the showroom in the next frame, as a scene that has changed since its blur.
+    RenderTexture target(View().SceneTexture()->Size());
 
     // The two take turns, so that whatever else the machine does slows both alike.
     Press({300, 400});
@@ -76,7 +79,7 @@ std::pair<double, double> Orbiting::Orbit(Camera& aBare) {
             Repaint();
         }));
         View().ActiveCameraTransform()->ApplyTo(aBare, true);
-        reference.push_back(Bench::Milliseconds([&] { aBare.Render(*View().SceneTexture()); }));
+        reference.push_back(Bench::Milliseconds([&] { aBare.Render(target); }));
     }
     Release({300 + 8 * FRAMES, 400});
     return {Median(whole), Median(reference)};

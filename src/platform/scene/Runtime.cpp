@@ -82,6 +82,11 @@ Runtime::Runtime(int& aArgc, char** aArgv, const QString& aName) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     SetDefault("QT_MEDIA_BACKEND", "ffmpeg");
+    // The frame loop keeps its own time, so a window that it has changed is drawn at once, not after Qt's 5 ms wait.
+    SetDefault("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // The interfaces lie over one opaque picture and hide little of each other, so drawing them in order without a
+    // depth buffer costs less than sorting them by depth, which writes and tests a depth value for the whole window.
+    SetDefault("QSG_NO_DEPTH_BUFFER", "1");
     // Sub-pixel smoothing fringes text that is scaled or lies over pictures.
     SetDefault("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
 

@@ -51,7 +51,11 @@ int GetInt(const QString& aKey, int aDefault) {
     return isNumber ? value : aDefault;
 }
 
+/// A value that is already stored is not written again: each write waits for the disk.
 bool SetString(const QString& aKey, const QString& aValue) {
+    const QVariant stored = Open().value(Flatten(aKey));
+    if (stored.isValid() && stored.toString() == aValue)
+        return true;
     return Change(aKey, [&](QSettings& aSettings, const QString& aFlatKey) { aSettings.setValue(aFlatKey, aValue); });
 }
 

@@ -10,16 +10,36 @@ namespace {
 
 constexpr int DRAWING_HEIGHT = 128;
 
-QImage ReadPacked(const QUrl& aSource) {
+/// A drawing is drawn at least DRAWING_HEIGHT pixels tall, so that it stays sharp where it is shown larger.
+QImageReader& OpenPacked(QImageReader& aReader, const QUrl& aSource) {
+    aReader.setFileName(':' + aSource.path());
+    if (aReader.format() == "svg" && aReader.size().height() < DRAWING_HEIGHT)
+        aReader.setScaledSize(aReader.size() * (qreal(DRAWING_HEIGHT) / aReader.size().height()));
+    return aReader;
+}
+
+QHash<QUrl, QImage>& PackedPictures() {
     static QHash<QUrl, QImage> cache;
+    return cache;
+}
+
+QImage ReadPacked(const QUrl& aSource) {
+    QHash<QUrl, QImage>& cache = PackedPictures();
     if (!cache.contains(aSource)) {
-        QImageReader reader(':' + aSource.path());
-        if (reader.format() == "svg" && reader.size().height() < DRAWING_HEIGHT)
-            reader.setScaledSize(reader.size() * (qreal(DRAWING_HEIGHT) / reader.size().height()));
-        if (cache.insert(aSource, reader.read())->isNull())
+        QImageReader reader;
+        if (cache.insert(aSource, OpenPacked(reader, aSource).read())->isNull())
             qWarning().noquote() << aSource.toString() + ": " + reader.errorString();
     }
     return cache.value(aSource);
+}
+
+/// The size that ReadPacked will answer, which costs a reading of the file's header and not a drawing of it.
+QSize PackedSize(const QUrl& aSource) {
+    if (const auto cached = PackedPictures().constFind(aSource); cached != PackedPictures().cend())
+        return cached->size();
+    QImageReader reader;
+    OpenPacked(reader, aSource);
+    return reader.scaledSize().isValid() ? reader.scaledSize() : reader.size();
 }
 
 /// Mipmaps are dear for a picture that fills the screen, which does without them while it is drawn at half its size or
@@ -62,18 +82,44 @@ private:
 ImageElement::ImageElement() = default;
 ImageElement::~ImageElement() = default;
 
+const QImage& ImageElement::Picture() const {
+    if (_IsPacked && _Picture.isNull() && !_PackedSize.isEmpty()) {
+        _Picture = ReadPacked(_Source);
+        // A file whose header reads but whose drawing does not has no picture after all.
+        _PackedSize = _Picture.size();
+    }
+    return _Picture;
+}
+
+QSizeF ImageElement::PictureSize() const {
+    return _IsPacked && _Picture.isNull() ? _PackedSize : _Picture.size();
+}
+
 void ImageElement::SetPicture(const QImage& aPicture) {
-    if (_Picture.cacheKey() == aPicture.cacheKey())
+    if (!_IsPacked && _Picture.cacheKey() == aPicture.cacheKey())
         return;
+    _IsPacked = false;
+    ShowPicture(aPicture);
+}
+
+void ImageElement::SetSource(const QUrl& aSource) {
+    if (_IsPacked && aSource == _Source)
+        return;
+    _Source = aSource;
+    if (aSource.isEmpty())
+        return SetPicture(QImage());
+    _IsPacked = true;
+    _PackedSize = PackedSize(aSource);
+    if (_PackedSize.isEmpty())
+        ReadPacked(aSource);
+    ShowPicture(QImage());
+}
+
+void ImageElement::ShowPicture(const QImage& aPicture) {
     _Picture = aPicture;
     if (_Provider)
         _Provider->Invalidate();
     Q_EMIT pictureChanged();
-}
-
-void ImageElement::SetSource(const QUrl& aSource) {
-    _Source = aSource;
-    SetPicture(aSource.isEmpty() ? QImage() : ReadPacked(aSource));
 }
 
 void ImageElement::SetFillAmount(float aAmount) {

@@ -21,10 +21,12 @@ public:
     ImageElement();
     ~ImageElement() override;
 
-    const QImage& Picture() const { return _Picture; }
+    /// A packed picture is drawn from its file when it is first asked for, mostly when it is first shown: most of
+    /// the screens made at start are hidden.
+    const QImage& Picture() const;
     void SetPicture(const QImage& aPicture);
-    bool HasPicture() const { return !_Picture.isNull(); }
-    QSizeF PictureSize() const { return _Picture.size(); }
+    bool HasPicture() const { return !PictureSize().isEmpty(); }
+    QSizeF PictureSize() const;
 
     /// Takes the picture from a file packed into the application ("qrc:/...").
     const QUrl& Source() const { return _Source; }
@@ -44,8 +46,13 @@ Q_SIGNALS:
 private:
     class Provider;
 
-    QImage _Picture;
+    void ShowPicture(const QImage& aPicture);
+
+    mutable QImage _Picture;
     QUrl _Source;
+    /// Whether the picture comes from _Source, and how large it will be.
+    bool _IsPacked = false;
+    mutable QSize _PackedSize;
     float _FillAmount = 1;
     mutable std::unique_ptr<Provider> _Provider;
 };

@@ -4,6 +4,7 @@ import Orvex.BaseLib
 import Orvex.Showroom
 
 // The interface's side of the showroom, for the back of a canvas: the backdrops with the rendered bike over them.
+// The backdrops only hold their pictures and tints; one opaque pass draws them all, and the bike, at once.
 Element {
     id: root
 
@@ -23,11 +24,13 @@ Element {
 
     RectTransformAnchoredPositionTweenComponent {}
 
-    Backdrop {
+    ImageElement {
         id: background
         name: "Background"
+        anchors.fill: parent
         source: root.backdrops + "city.svg"
-        isOpaque: true
+
+        ImageColorTweenComponent {}
     }
 
     ImageElement {
@@ -37,18 +40,16 @@ Element {
         color: "transparent"
 
         ImageColorTweenComponent {}
-
-        Rectangle {
-            anchors.fill: parent
-            color: tech.color
-        }
     }
 
-    Backdrop {
+    ImageElement {
         id: techInner
         name: "TechBackgroundInner"
+        anchors.fill: parent
         source: root.backdrops + "technology.svg"
         color: Qt.alpha(Theme.snow, 0)
+
+        ImageColorTweenComponent {}
     }
 
     Element {
@@ -72,12 +73,18 @@ Element {
         ShaderEffect {
             readonly property Item _SceneTex: sceneTexture
             readonly property Item _BlurredSceneTex: blurredTexture
+            readonly property Item _Backdrop: background
+            readonly property Item _TechBackdrop: techInner
             readonly property real _VignetteAmount: image.vignetteAmount
             readonly property real _VignetteAdaptation: image.vignetteAdaptation
             readonly property real _Noise: image.noise
+            readonly property real _ShowsScene: image.hasTexture ? 1 : 0
+            readonly property color _BackdropTint: background.color
+            readonly property color _TechColor: tech.color
+            readonly property color _TechTint: techInner.color
 
             anchors.fill: parent
-            visible: image.hasTexture
+            blending: false
             fragmentShader: "qrc:/qt/qml/Orvex/Showroom/image/shaders/"
                             + (image.showsBlur ? "CloseUpImage" : "SceneImage") + ".frag.qsb"
         }

@@ -12,13 +12,17 @@ constexpr char SHADER[] = "BlurEffectConeTap";
 
 } // namespace
 
-BlurEffect::BlurEffect() : _Material(MakeMaterial(SHADER)) {
-    if (!_Material)
-        qWarning(QFile::exists(ShaderPath(SHADER)) ? "Blur shader is not supported" : "Could not find blur shader");
+BlitMaterial* BlurEffect::Material() {
+    if (!_Material) {
+        _Material = MakeMaterial(SHADER);
+        if (!*_Material)
+            qWarning(QFile::exists(ShaderPath(SHADER)) ? "Blur shader is not supported" : "Could not find blur shader");
+    }
+    return _Material->get();
 }
 
 void BlurEffect::DoBlur(const RenderTexture& aSource, RenderTexture& aTarget) {
-    if (!_Material)
+    if (!Material())
         return;
     if (!_Scratch || _Scratch->Size() != aTarget.Size())
         _Scratch.emplace(aTarget.Size());
@@ -37,9 +41,9 @@ void BlurEffect::DoBlur(const RenderTexture& aSource, RenderTexture& aTarget) {
     }
 }
 
-void BlurEffect::FourTapPass(const RenderTexture& aSource, RenderTexture& aTarget, Vector2 aTexels) const {
-    _Material->Set("_Offset", aTexels / Vector2(aSource.Width(), aSource.Height()));
-    _Material->Draw(&aSource, aTarget);
+void BlurEffect::FourTapPass(const RenderTexture& aSource, RenderTexture& aTarget, Vector2 aTexels) {
+    Material()->Set("_Offset", aTexels / Vector2(aSource.Width(), aSource.Height()));
+    Material()->Draw(&aSource, aTarget);
 }
 
 } // namespace Orvex::Bikes::View::Components::Utils

@@ -4,11 +4,10 @@
 
 namespace Orvex::Bikes::View::Components::Utils {
 
-/// Blurs a picture into a smaller one with four-tap passes that reach farther each time.
+/// Blurs a picture into a smaller one with four-tap passes that reach farther each time. Its shader is compiled at
+/// the first blur, so that a screen that never blurs does not wait for it.
 class BlurEffect {
 public:
-    BlurEffect();
-
     /// Does nothing when the device cannot run the shader.
     void DoBlur(const RenderTexture& aSource, RenderTexture& aTarget);
 
@@ -16,9 +15,11 @@ public:
     float Spread = 0.6f;
 
 private:
-    void FourTapPass(const RenderTexture& aSource, RenderTexture& aTarget, Vector2 aTexels) const;
+    /// Null when the shader cannot run.
+    BlitMaterial* Material();
+    void FourTapPass(const RenderTexture& aSource, RenderTexture& aTarget, Vector2 aTexels);
 
-    std::shared_ptr<BlitMaterial> _Material;
+    std::optional<std::shared_ptr<BlitMaterial>> _Material;
     std::optional<RenderTexture> _Scratch;
 };
 

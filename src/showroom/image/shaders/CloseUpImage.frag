@@ -1,8 +1,8 @@
 #version 440
 #extension GL_GOOGLE_include_directive : require
-#include "Vignette.glsl"
+#include "ShowroomPicture.glsl"
 
-layout(binding = 2) uniform sampler2D _BlurredSceneTex;
+layout(binding = 4) uniform sampler2D _BlurredSceneTex;
 
 // As the vignette closes in on a feature, the rest of the bike goes out of focus towards the corners.
 void main() {

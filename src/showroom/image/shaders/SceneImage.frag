@@ -1,6 +1,6 @@
 #version 440
 #extension GL_GOOGLE_include_directive : require
-#include "Vignette.glsl"
+#include "ShowroomPicture.glsl"
 
 void main() {
     fragColor = finish(texture(_SceneTex, sceneCoord()));

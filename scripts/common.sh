@@ -27,11 +27,6 @@ build() {
     cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
 }
 
-# A virtual display comes without a login session, and so without the private runtime folder that Qt looks for.
 on_virtual_display() {
-    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-        export XDG_RUNTIME_DIR=$PWD/build/runtime
-        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    fi
     xvfb-run --auto-servernum --server-args='-screen 0 2560x2560x24 -noreset' "$@"
 }

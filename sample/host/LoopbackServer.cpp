@@ -31,6 +31,21 @@ int Bind(httplib::Server& aServer, int aPort) {
     return aServer.bind_to_port(LOOPBACK, aPort) ? aPort : -1;
 }
 
+constexpr int TEMPORARY_REDIRECT = 307;
+
+/// A port of the loopback address that was free a moment ago. It was bound without listening, and so refuses.
+int ClosedPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    const bool isBound = bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    close(probe);
+    if (!isBound)
+        throw std::runtime_error("No loopback port is free");
+    return ntohs(address.sin_port);
+}
+
 } // namespace
 
 LoopbackServer::LoopbackServer() = default;
@@ -123,6 +138,10 @@ void LoopbackServer::ComeShort(const QString& aPathPart, int aTimes) {
     AddFault({.What = Fault::Kind::ComeShort, .PathPart = aPathPart, .Times = aTimes});
 }
 
+void LoopbackServer::Refuse(const QString& aPathPart) {
+    AddFault({.What = Fault::Kind::Answer, .PathPart = aPathPart, .Status = TEMPORARY_REDIRECT});
+}
+
 void LoopbackServer::ClearFaults() {
     const std::scoped_lock lock(_Mutex);
     _Faults.clear();
@@ -164,7 +183,10 @@ bool LoopbackServer::Intercept(const httplib::Request& aRequest, httplib::Respon
         return false;
     }
     aResponse.status = fault->Status;
-    aResponse.set_content(fault->Body.toStdString(), "application/octet-stream");
+    if (fault->Status == TEMPORARY_REDIRECT)
+        aResponse.set_redirect(RootAt(ClosedPort()).chopped(1).toStdString() + aRequest.target, TEMPORARY_REDIRECT);
+    else
+        aResponse.set_content(fault->Body.toStdString(), "application/octet-stream");
     return true;
 }
 

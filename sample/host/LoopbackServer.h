@@ -67,6 +67,8 @@ public:
     void StallHalfway(const QString& aPathPart);
     /// Announces the whole answer, sends half of it and hangs up.
     void ComeShort(const QString& aPathPart, int aTimes = ALWAYS);
+    /// Sends the client on to a loopback port where nothing listens, so that this request alone is refused.
+    void Refuse(const QString& aPathPart);
     void ClearFaults();
 
 protected:

@@ -121,7 +121,7 @@ TEST_F(Overlays, TheDisclaimerKeepsOnlyBoldTextAndLineBreaks) {
     const QString html = "<p>A <strong>bold</strong> <i>claim</i><img src='http://x/y'></p><ul><li>1<br />2</li></ul>";
     App.SendNotification(OrvexBikesNotes::SHOW_DISCLAIMER_PANEL, Core::Model::VO::DisclaimerVO{"t", "i", html, "c"});
     Advance(0.5f);
-    EXPECT_EQ(ShownTexts("DisclaimerPanel"), (QStringList{"T", "X", "i", "A <b>bold</b> claim<br>1<br>2<br><br>"}));
+    EXPECT_EQ(ShownTexts("DisclaimerPanel"), (QStringList{"T", "i", "A <b>bold</b> claim<br>1<br>2<br><br>"}));
     Tap("DisclaimerPanel > Close");
     Advance(0.5f);
     EXPECT_FALSE(FindShown("DisclaimerPanel"));

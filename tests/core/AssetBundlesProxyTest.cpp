@@ -6,6 +6,7 @@
 #include "core/notes/OrvexCoreNotes.h"
 #include "platform/render/bundle/AssetBundle.h"
 #include "tests/core/HostedTest.h"
+#include "tests/support/DieAfter.h"
 
 namespace Orvex::Testing {
 namespace {
@@ -134,6 +135,20 @@ TEST_F(Bundles, ReadingTheManifestSparesAWriteOfAnotherProcessOnTheSameStore) {
     LoadManifest();
     EXPECT_TRUE(underWay.commit());
     EXPECT_THAT(Stored(), ElementsAre("Bike"));
+}
+
+TEST_F(Bundles, AFileHalfWrittenWhenTheProcessDiedIsNotTakenForWhole) {
+    LoadManifest();
+    const int signal = DieAfter([] {
+        DieWhenAFileGrowsPast(BUNDLE_SIZE / 2);
+        WriteFile(PathOf("Bike"), EmptyBundle("Bike"));
+    });
+    ASSERT_EQ(signal, SIGXFSZ);
+
+    LoadManifest();
+    EXPECT_THAT(Stored(), testing::IsEmpty());
+    EXPECT_EQ(Open("Bike"), "Bike");
+    EXPECT_THAT(Stored(), ElementsAre("Bike", "paint", "tyres"));
 }
 
 TEST_F(Bundles, ADownloadOfTheWrongLengthStoresNothing) {

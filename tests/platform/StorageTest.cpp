@@ -1,27 +1,15 @@
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/StoredSettings.h"
+#include "tests/support/DieAfter.h"
+#include "tests/support/NoRoomLeft.h"
 #include "tests/support/Sandbox.h"
 
 namespace Orvex {
 namespace {
 
-/// Runs aLastDeeds in a copy of this process and answers the signal that ended it.
-int DieAfter(const std::function<void()>& aLastDeeds) {
-    const pid_t child = fork();
-    if (child == 0) {
-        aLastDeeds();
-        raise(SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WTERMSIG(status);
-}
+using Testing::DieAfter;
 
 TEST(Json, AbsentMembersTakeTheirDefaultAndWrongKindsThrow) {
     const Json bike = ParseJsonObject(R"({"name":"Ré","price":7.9,"huge":1e300,"note":null,"tags":["a",1]})");
@@ -57,10 +45,7 @@ TEST(Files, AProcessKilledWhileWritingLeavesTheOldFile) {
     ASSERT_TRUE(WriteFile(path, "old"));
 
     const int signal = DieAfter([&] {
-        const rlimit noCore{0, 0};
-        const rlimit halfTheFile{50'000, 50'000};
-        setrlimit(RLIMIT_CORE, &noCore);
-        setrlimit(RLIMIT_FSIZE, &halfTheFile);
+        Testing::DieWhenAFileGrowsPast(50'000);
         WriteFile(path, QByteArray(100'000, 'n'));
     });
 
@@ -68,10 +53,38 @@ TEST(Files, AProcessKilledWhileWritingLeavesTheOldFile) {
     EXPECT_EQ(ReadFile(path), "old");
 }
 
+TEST(Files, AWriteThatFindsNoRoomFailsAndLeavesTheOldFile) {
+    const QString path = Folders::PersistentData() + "/cache/document";
+    for (const qsizetype size : {10, 100'000}) {
+        ASSERT_TRUE(WriteFile(path, "old"));
+        {
+            const Testing::NoRoomLeft full;
+            EXPECT_FALSE(WriteFile(path, QByteArray(size, 'n'))) << size;
+        }
+        EXPECT_EQ(ReadFile(path), "old") << size;
+        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
 TEST(Files, OnlyOneEntryOfAFolderIsAPlainName) {
     EXPECT_TRUE(IsPlainFileName(".._bike.glb"));
     for (const QString& name : QStringList{"", ".", "..", "a/b", "a\\b", QString("a") + QChar(0), QString(200, u'é')})
         EXPECT_FALSE(IsPlainFileName(name)) << name.toStdString();
+}
+
+TEST(StoredSettings, AChangeThatFindsNoRoomFailsAndLeavesTheOldValues) {
+    ASSERT_TRUE(StoredSettings::SetString("MyBike_x", "saved"));
+    {
+        const Testing::NoRoomLeft full;
+        EXPECT_FALSE(StoredSettings::SetString("MyBike_x", "changed"));
+        EXPECT_FALSE(StoredSettings::SetString("MyBike_y", "new"));
+        EXPECT_EQ(StoredSettings::GetString("MyBike_x"), "saved") << "What is not on disk is not reported as held";
+    }
+    EXPECT_EQ(StoredSettings::GetString("MyBike_x"), "saved");
+    EXPECT_THAT(ReadFile(Folders::Configuration() + "/settings.ini")->toStdString(), testing::HasSubstr("saved"));
+    EXPECT_FALSE(StoredSettings::HasKey("MyBike_y"));
+    EXPECT_TRUE(StoredSettings::SetString("MyBike_y", "new"));
+    EXPECT_EQ(StoredSettings::GetString("MyBike_y"), "new");
 }
 
 TEST(StoredSettings, AChangeSurvivesAKill) {

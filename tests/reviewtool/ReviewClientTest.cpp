@@ -112,6 +112,21 @@ TEST_F(ReviewClientTest, ListsSessionsNewestFirstAndOnlyForASignedInUser) {
                                        [](const SessionPtr& aSession) { return aSession->createdAt; }));
 }
 
+TEST_F(ReviewClientTest, EndsTheOpeningOfASessionThatNoAnswerHolds) {
+    SignIn();
+    const auto& opened = Heard(ReviewToolNotes::SELECTED_SESSION_CHANGED);
+    for (const char* answer : {R"({"status": "200", "result": {"sessions": []}})",
+                               R"({"status": "201", "result": {"sessions": []}})", "<html>Bad gateway</html>"}) {
+        SCOPED_TRACE(answer);
+        const auto& errors = Heard(ReviewToolNotes::REVIEW_MANAGER_API_ERROR);
+        Service.Replace("api/sessions", answer);
+        Client->GetSessionById("s-404");
+        ASSERT_FALSE(errors.empty()) << "the opening would wait for ever";
+        EXPECT_EQ(errors.back().Body<QString>(), "Unable to retrieve Session by ID: s-404");
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(ReviewClientTest, TreatsAnAnswerWithoutItsRecordAsAFailure) {
     const auto& states = Heard(ReviewToolNotes::LOGIN_STATUS_CHANGED);
     const auto& errors = Heard(ReviewToolNotes::REVIEW_MANAGER_API_ERROR);
@@ -155,6 +170,16 @@ TEST_F(ReviewClientTest, WritesADecisionWithItsPicturesAndCamera) {
     EXPECT_EQ(GetString(body["data"]["files"][0], "dataUrl"), "data:image/jpg;base64,AA==");
     EXPECT_EQ(body["data"]["camera"]["position"], Json::array({1, 2, 3}));
     EXPECT_EQ(body["data"]["camera"]["rotation"].size(), 3u);
+}
+
+TEST_F(ReviewClientTest, WritesAnItemsWholeDataForAnEdit) {
+    // The service keeps what an edit sends in place of the item's data, so nothing may be left out.
+    const Json data = ParseJsonObject(R"({
+        "camera": {"locked": true, "rotXLimits": [-10, 10], "rotYLimits": [0, 90], "zoomLimits": [1, 2],
+                   "attitude": [0, 1, 0], "position": [1, 2, 3], "zoom": 1.5},
+        "configuration": {"modelName": "Ardessa", "prefabName": "Ardessa", "parts": ["Chassis"], "universe": 2}})");
+    const SessionVO session = ReadSession({{"_id", "s-1"}, {"sessionItems", {{{"_id", "i-1"}, {"data", data}}}}});
+    EXPECT_EQ(WriteItemData(session.sessionItems.at(0).data), data);
 }
 
 } // namespace

@@ -63,6 +63,31 @@ TEST_F(TeamJourney, AManagerNamesTheApproverAndTheApproverTheReviewer) {
                 testing::HasSubstr("Jonas Lind"));
 }
 
+TEST_F(TeamJourney, NamesFromTheServiceAreOfferedAsTheyAreWritten) {
+    // A name that a picture would be fetched for, if it were read as markup.
+    const QString name = "<img src=\"" + Service.ServiceRoot() + "/files/peek.png\">Ada";
+    Service.Replace(
+        "api/users",
+        WriteJson(
+            Json{{"status", "200"},
+                 {"result",
+                  {{"users",
+                    Json::array({{{"_id", "u-ada"}, {"fullName", name}, {"role", Json::array({"approver"})}}})}}}}));
+    Launch();
+    SignIn("tomas.brandt@example.com", "manage-tomas");
+    Tap("Session-" + QString(LAUNCH_COLOURS) + " > ApproverButton");
+    WaitFor("the choice", [] { return FindShown("Dialog") != nullptr; });
+    QObject* popup = nullptr;
+    for (QQuickItem* item : Scene::Find("Dialog")->findChildren<QQuickItem*>())
+        if (item->property("popup").isValid())
+            popup = item->property("popup").value<QObject*>();
+    ASSERT_TRUE(popup);
+    QMetaObject::invokeMethod(popup, "open");
+    Advance(1);
+    EXPECT_EQ(Service.CountRequests("peek.png"), 0);
+    AnswerDialog("Button2");
+}
+
 TEST_F(TeamJourney, ADecisionThatTheServiceMissesKeepsTheDrawingAndIsStoredOnceWhenSentAgain) {
     WindowSize = QSize(1024, 768);
     Launch();

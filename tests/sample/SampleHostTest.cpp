@@ -70,6 +70,15 @@ TEST_F(SampleHostTest, MisbehavesAsOftenAsItIsTold) {
     EXPECT_EQ(Get(FILE_PATH)->body, "0123456789");
 }
 
+TEST_F(SampleHostTest, RefusesOnePathBySendingItToAPortWhereNobodyListens) {
+    _Host.Refuse("file.bin");
+    httplib::Client client("127.0.0.1", _Host.Port());
+    client.set_follow_location(true);
+    const auto refused = client.Get(FILE_PATH);
+    EXPECT_EQ(refused.error(), httplib::Error::Connection);
+    EXPECT_EQ(Get("/api/products/v1/en/bikes")->status, 200);
+}
+
 TEST_F(SampleHostTest, HoldsAStalledAnswerUntilReleasedAndServesOthersMeanwhile) {
     _Host.Stall("file.bin");
     auto stalled = std::async(std::launch::async, [this] { return Get(FILE_PATH)->body; });

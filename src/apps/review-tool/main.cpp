@@ -9,6 +9,7 @@ using namespace Orvex;
 int main(int aArgc, char** aArgv) {
     Runtime runtime(aArgc, aArgv, "review-tool");
     Core::MountPackedContent();
+    Runtime::OpenWindow("Orvex Review Tool", ScreenOrientation::LandscapeLeft);
     Scene::Load(QUrl(ReviewTool::ApplicationBehaviour::SCENE));
     return runtime.Run();
 }

@@ -3,6 +3,7 @@
 #include "baselib/logging/DebugLogger.h"
 #include "core/notes/OrvexBikesNotes.h"
 #include "model/collections/Search.h"
+#include "model/dialogs/ReportNoRoom.h"
 #include "model/product/ProductDataProxy.h"
 #include "model/records/bike/ConfigSerializableVO.h"
 #include "platform/storage/StoredSettings.h"
@@ -83,8 +84,12 @@ bool BikeProxy::HasMyBike(const QString& aModel) const {
 }
 
 void BikeProxy::SaveMyBike(const BikeVO& aBike) {
-    StoredSettings::SetString(CreateMyBikeKey(aBike.Model), ConfigSerializableVO::FromBike(aBike).ToText());
-    StoredSettings::SetString(LAST_STORED_BIKE_PLAYER_PREFS_KEY, aBike.Model);
+    const QString saved = ConfigSerializableVO::FromBike(aBike).ToText();
+    const bool isSaved = StoredSettings::SetString(CreateMyBikeKey(aBike.Model), saved) &&
+                         StoredSettings::SetString(LAST_STORED_BIKE_PLAYER_PREFS_KEY, aBike.Model);
+    // The change stays on show, and the user learns that the next start will not have it.
+    if (!isSaved)
+        ReportNoRoom(*this);
 }
 
 std::shared_ptr<BikeVO> BikeProxy::RetrieveMyBike(const QString& aModel) {

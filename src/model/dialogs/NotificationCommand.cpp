@@ -44,7 +44,8 @@ const Dialog& DialogOf(NotificationType aType) {
         {LowDiskSpace,
          {{"TITLE_LOW_DISK_SPACE", "Warning"},
           {"CATEGORY_LOW_DISK_SPACE", "You are running low on disk space. You may need to free up some space on your "
-                                      "device for this app to work."}}},
+                                      "device for this app to work."},
+          OK}},
         {RemoveBike,
          {{"TITLE_REMOVE_BIKE", "Remove Bike"},
           {"CATEGORY_REMOVE_BIKE",
@@ -118,7 +119,9 @@ NotificationVO BuildDialog(const NotificationRequestVO& aRequest) {
         .Body = FillIn(dialog.Body.Localised(), aRequest),
         .NoText = dialog.No.Localised(),
         .YesText = dialog.Yes.Localised(),
-        .showNoText = aRequest.NotificationType != NotificationType::NetworkWarning,
+        // Both tell the user something and ask nothing.
+        .showNoText = aRequest.NotificationType != NotificationType::NetworkWarning &&
+                      aRequest.NotificationType != NotificationType::LowDiskSpace,
         .ResponseHandler = aRequest.ResponseHandler,
     };
 }

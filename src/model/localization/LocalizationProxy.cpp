@@ -3,6 +3,7 @@
 #include "baselib/logging/DebugLogger.h"
 #include "core/configuration/Config.h"
 #include "core/notes/OrvexBikesNotes.h"
+#include "model/dialogs/ReportNoRoom.h"
 #include "model/localization/LanguageUtilities.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -52,7 +53,9 @@ void LocalizationProxy::SetMarket(const QString& aMarket) {
         return;
     if (aMarket.isEmpty())
         qCritical("no locale string set for Market!");
-    StoredSettings::SetString(PLAYER_PREFS_LOCALE_KEY, aMarket);
+    // A market that cannot be kept would be in force only until the next start, so it is not taken at all.
+    if (!StoredSettings::SetString(PLAYER_PREFS_LOCALE_KEY, aMarket))
+        return ReportNoRoom(*this);
     UpdateNumberFormat();
     SendNotification(OrvexBikesNotes::MARKET_UPDATE, aMarket);
 }

@@ -25,6 +25,7 @@ namespace {
 // After a stall, animations go on from where they were instead of jumping to their end.
 constexpr float LONGEST_STEP = 1.0f / 3;
 constexpr int TALLEST_WINDOW = 1120;
+constexpr int WIDEST_WINDOW = 1600;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -101,10 +102,18 @@ Runtime::~Runtime() {
     qDeleteAll(_Application->findChildren<QQmlEngine*>(Qt::FindDirectChildrenOnly));
 }
 
-void Runtime::OpenWindow(const QString& aTitle) {
+void Runtime::OpenWindow(const QString& aTitle, ScreenOrientation aShape) {
     QQuickWindow& window = Screen::Window();
-    const int height = std::min(TALLEST_WINDOW, window.screen()->availableSize().height() * 9 / 10);
-    Screen::Resize(height * 9 / 16, height);
+    const QSize available = window.screen()->availableSize();
+    const QSize room(available.width() * 9 / 10, available.height() * 9 / 10);
+    if (aShape == ScreenOrientation::Portrait) {
+        const int height = std::min(TALLEST_WINDOW, room.height());
+        Screen::Resize(height * 9 / 16, height);
+    } else {
+        const QSize size =
+            QSize(16, 9).scaled(std::min(WIDEST_WINDOW, room.width()), room.height(), Qt::KeepAspectRatio);
+        Screen::Resize(size.width(), size.height());
+    }
     window.setTitle(aTitle);
     window.show();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Event.h"
+#include "platform/device/Screen.h"
 
 #include <QGuiApplication>
 
@@ -14,8 +15,8 @@ public:
     Runtime(int& aArgc, char** aArgv, const QString& aName);
     ~Runtime();
 
-    /// Shows the window, upright and as large as suits the desktop.
-    static void OpenWindow(const QString& aTitle);
+    /// Shows the window in the shape of a device held upright or on its side, as large as suits the desktop.
+    static void OpenWindow(const QString& aTitle, ScreenOrientation aShape = ScreenOrientation::Portrait);
 
     /// Steps the frame loop in real time until Quit, the window's closing, SIGINT or SIGTERM. Answers the exit code.
     int Run();

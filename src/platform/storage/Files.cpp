@@ -24,7 +24,8 @@ std::optional<QByteArray> ReadResource(const QString& aName) {
 bool WriteFile(const QString& aPath, const QByteArray& aBytes, QString* aError) {
     QDir().mkpath(QFileInfo(aPath).absolutePath());
     QSaveFile file(aPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(aBytes) == aBytes.size() && file.commit())
+    // Qt commits a file whose last buffered bytes could not be written, as on a full disk: flushing first finds out.
+    if (file.open(QIODevice::WriteOnly) && file.write(aBytes) == aBytes.size() && file.flush() && file.commit())
         return true;
     qWarning().noquote() << "Cannot write" << aPath + ":" << file.errorString();
     if (aError)

@@ -17,10 +17,22 @@ QString Flatten(const QString& aKey) {
     return QString(aKey).replace('%', "%25").replace('/', "%2F").replace('\\', "%5C");
 }
 
-void Save(QSettings& aSettings) {
-    aSettings.sync();
-    if (aSettings.status() == QSettings::AccessError)
-        qWarning().noquote() << "Cannot write" << aSettings.fileName();
+/// Applies the change to the key and writes it at once. Qt would keep a change that it could not write for this
+/// process, and write it unasked along with a later one; so that is put back.
+bool Change(const QString& aKey, const std::function<void(QSettings&, const QString&)>& aChange) {
+    QSettings settings = Open();
+    const QString key = Flatten(aKey);
+    const QVariant old = settings.value(key);
+    aChange(settings, key);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qWarning().noquote() << "Cannot write" << settings.fileName();
+    if (old.isValid())
+        settings.setValue(key, old);
+    else
+        settings.remove(key);
+    return false;
 }
 
 } // namespace
@@ -39,22 +51,18 @@ int GetInt(const QString& aKey, int aDefault) {
     return isNumber ? value : aDefault;
 }
 
-void SetString(const QString& aKey, const QString& aValue) {
-    QSettings settings = Open();
-    settings.setValue(Flatten(aKey), aValue);
-    Save(settings);
+bool SetString(const QString& aKey, const QString& aValue) {
+    return Change(aKey, [&](QSettings& aSettings, const QString& aFlatKey) { aSettings.setValue(aFlatKey, aValue); });
 }
 
-void SetInt(const QString& aKey, int aValue) {
-    SetString(aKey, QString::number(aValue));
+bool SetInt(const QString& aKey, int aValue) {
+    return SetString(aKey, QString::number(aValue));
 }
 
-void DeleteKey(const QString& aKey) {
+bool DeleteKey(const QString& aKey) {
     if (!HasKey(aKey))
-        return;
-    QSettings settings = Open();
-    settings.remove(Flatten(aKey));
-    Save(settings);
+        return true;
+    return Change(aKey, [](QSettings& aSettings, const QString& aFlatKey) { aSettings.remove(aFlatKey); });
 }
 
 void CountLaunch() {

@@ -13,9 +13,11 @@ QString GetString(const QString& aKey, const QString& aDefault = {});
 /// The default also stands in for a value that is no whole number.
 int GetInt(const QString& aKey, int aDefault = 0);
 
-void SetString(const QString& aKey, const QString& aValue);
-void SetInt(const QString& aKey, int aValue);
-void DeleteKey(const QString& aKey);
+/// A change that cannot be written, as on a full disk, is logged and answers false; the old value then stays, on disk
+/// and for this process.
+bool SetString(const QString& aKey, const QString& aValue);
+bool SetInt(const QString& aKey, int aValue);
+bool DeleteKey(const QString& aKey);
 
 /// Adds one to LAUNCH_COUNT; an application calls it once, as it starts.
 void CountLaunch();

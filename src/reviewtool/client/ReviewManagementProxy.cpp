@@ -216,10 +216,9 @@ void ReviewManagementProxy::GetSessionById(const QString& aId) {
 
 void ReviewManagementProxy::HandleSessionById(const TransportResult& aResponse, const QString& aId) {
     try {
+        // An answer that is no list, or one of an unknown status, finds no session either: the opening must end.
         const auto result = ParseResponse(aResponse, {"SessionsListVO"});
-        if (!result)
-            return;
-        for (const Json& session : GetArray(*result, "sessions"))
+        for (const Json& session : result ? GetArray(*result, "sessions") : Json::array())
             if (GetString(session, "_id") == aId) {
                 SetCurrentSession(std::make_shared<Session>(ReadSession(session)));
                 return;
@@ -298,16 +297,11 @@ void ReviewManagementProxy::HandleStatusCreated(const TransportResult& aResponse
 void ReviewManagementProxy::UpdateSessionItem(const SessionItem& aSessionItem) {
     if (!IsValidUser(true))
         return;
-    const auto& configuration = aSessionItem.data.configuration;
+    // The service keeps the data it is sent in place of its own, so all of it goes.
     const Json body = {{"_id", aSessionItem._id},
                        {"title", aSessionItem.title},
                        {"description", ""},
-                       {"data",
-                        {{"configuration",
-                          {{"modelName", configuration.modelName},
-                           {"prefabName", configuration.prefabName},
-                           {"parts", configuration.parts},
-                           {"universe", configuration.universe}}}}}};
+                       {"data", WriteItemData(aSessionItem.data)}};
     Call(Request("sessionitem/edit", "POST", body), [this](const TransportResult& aResponse) {
         if (ParseResponse(aResponse, {"APIResultVO"}))
             SendNotification(ReviewToolNotes::SESSION_ITEM_UPDATED);

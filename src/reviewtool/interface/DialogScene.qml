@@ -65,6 +65,23 @@ Element {
                 width: parent.width
                 height: Theme.touchTarget * 0.8
                 font { family: Theme.fontFamily; pixelSize: Theme.textSmall }
+
+                // The choices are names from the service: the stock entries would read markup in them.
+                delegate: ItemDelegate {
+                    required property string modelData
+                    required property int index
+
+                    width: choices.width
+                    highlighted: choices.highlightedIndex === index
+                    contentItem: Text {
+                        text: modelData
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                        font: choices.font
+                        color: Theme.ink
+                    }
+                }
             }
 
             Row {

@@ -4,6 +4,7 @@
 #include "reviewtool/interface/DialogVO.h"
 #include "reviewtool/login/SavedLogin.h"
 #include "reviewtool/shell/ApplicationProxy.h"
+#include "reviewtool/shell/CommandLog.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
 
 namespace Orvex::ReviewTool::Controller::Commands::User {
@@ -15,16 +16,8 @@ using Model::VO::DialogVO;
 using Model::VO::UserVO;
 using Notes::ReviewToolNotes;
 
-namespace {
-
-void LogRun(const char* aCommand, const Notification& aNotification) {
-    qWarning().noquote() << QString(aCommand) + " -> " + aNotification.Name();
-}
-
-} // namespace
-
 void CheckLoginStatus::Execute(const Notification& aNotification) {
-    LogRun("CheckLoginStatus", aNotification);
+    LogCommandRun("CheckLoginStatus", aNotification);
     if (aNotification.Name() == ReviewToolNotes::SAVE_LOGIN_DATA) {
         const auto* user = aNotification.TryBody<UserVO>();
         SavedLogin::Save(user ? std::optional(*user) : std::nullopt);
@@ -40,7 +33,7 @@ void CheckLoginStatus::Execute(const Notification& aNotification) {
 }
 
 void LogInCommand::Execute(const Notification& aNotification) {
-    LogRun("LogInCommand", aNotification);
+    LogCommandRun("LogInCommand", aNotification);
     const UserVO user = aNotification.BodyOr<UserVO>();
     if (user.email.isEmpty() && user.password.isEmpty())
         SendNotification(ReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_VALIDATION_EMPTY_EMAIL_PASSWORD);
@@ -53,7 +46,7 @@ void LogInCommand::Execute(const Notification& aNotification) {
 }
 
 void LogInStatusChangedCommand::Execute(const Notification& aNotification) {
-    LogRun("LogInStatusChangedCommand", aNotification);
+    LogCommandRun("LogInStatusChangedCommand", aNotification);
     switch (aNotification.Body<LoginState>()) {
     case LoginState::INIT:
     case LoginState::LOGOUT:
@@ -74,7 +67,7 @@ void LogInStatusChangedCommand::Execute(const Notification& aNotification) {
 }
 
 void UserChangedCommand::Execute(const Notification& aNotification) {
-    LogRun("UserChangedCommand", aNotification);
+    LogCommandRun("UserChangedCommand", aNotification);
     const auto* user = aNotification.TryBody<UserVO>();
     if (user && RetrieveProxy<Model::Proxies::ApplicationProxy>()) {
         SendNotification(ReviewToolNotes::SAVE_LOGIN_DATA, *user);
@@ -85,7 +78,7 @@ void UserChangedCommand::Execute(const Notification& aNotification) {
 }
 
 void LogoutCommand::Execute(const Notification& aNotification) {
-    LogRun("LogoutCommand", aNotification);
+    LogCommandRun("LogoutCommand", aNotification);
     SendNotification(ReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGOUT);
     SendNotification(ReviewToolNotes::USER_CHANGED);
     SendNotification(ReviewToolNotes::SAVE_LOGIN_DATA);

@@ -7,6 +7,7 @@
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/records/SessionStatus.h"
 #include "reviewtool/shell/ApplicationState.h"
+#include "reviewtool/shell/CommandLog.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
 
 #include <set>
@@ -40,7 +41,7 @@ Opening& CurrentOpening() {
 } // namespace
 
 void SelectSessionCommand::Execute(const Notification& aNotification) {
-    qWarning().noquote() << "SelectSessionCommand -> " + aNotification.Name();
+    LogCommandRun("SelectSessionCommand", aNotification);
     const QString& name = aNotification.Name();
     if (name == ReviewToolNotes::REQUEST_SELECT_SESSION) {
         Fetch(aNotification.HasBody() && aNotification.TryBody<QString>() ? aNotification.Body<QString>() : QString());

@@ -97,6 +97,24 @@ SessionVO ReadSession(const Json& aSession) {
             ReadList(aSession, "sessionItems", ReadSessionItem)};
 }
 
+Json WriteItemData(const SessionItemDataVO& aData) {
+    const SessionItemDataCameraVO& camera = aData.camera;
+    const SessionItemDataConfigurationVO& configuration = aData.configuration;
+    return {{"camera",
+             {{"locked", camera.locked},
+              {"rotXLimits", camera.rotXLimits},
+              {"rotYLimits", camera.rotYLimits},
+              {"zoomLimits", camera.zoomLimits},
+              {"attitude", camera.attitude},
+              {"position", camera.position},
+              {"zoom", camera.zoom}}},
+            {"configuration",
+             {{"modelName", configuration.modelName},
+              {"prefabName", configuration.prefabName},
+              {"parts", configuration.parts},
+              {"universe", configuration.universe}}}};
+}
+
 Json WriteStatusBody(const SessionItemStatusVO& aStatus) {
     Json body = {{"status", aStatus.status}};
     if (!aStatus.comment.isEmpty())

@@ -10,6 +10,9 @@ UserVO ReadUser(const Json& aUser);
 SessionVO ReadSession(const Json& aSession);
 SessionItemStatusVO ReadSessionItemStatus(const Json& aStatus);
 
+/// An item's whole "data", camera and configuration, as the service keeps it.
+Json WriteItemData(const SessionItemDataVO& aData);
+
 /// "status", then "comment" when there is one, then "data" with its files and camera when there is a file.
 Json WriteStatusBody(const SessionItemStatusVO& aStatus);
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
-// The fixed words of the review domain.
+// The fixed words of the review domain, and the colours of its buttons.
 namespace Orvex::ReviewTool::Model::Enums {
 
 /// Session statuses, and the statuses that decisions are stored under.
@@ -57,5 +58,11 @@ namespace FileType {
 inline constexpr char SCREENSHOT[] = "screenshot";
 inline constexpr char REFERENCE_IMAGE[] = "referenceImage";
 } // namespace FileType
+
+/// The colours of the camera preset buttons: the resting one, and the one of the preset in use.
+namespace Colors {
+inline const QColor BUTTON_GREY_DARK = QColor::fromRgbF(206 / 255.0f, 203 / 255.0f, 203 / 255.0f);
+inline const QColor ORVEX_RED = QColor::fromRgbF(0.8f, 0, 0);
+} // namespace Colors
 
 } // namespace Orvex::ReviewTool::Model::Enums

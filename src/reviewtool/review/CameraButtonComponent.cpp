@@ -1,21 +1,17 @@
 #include "baselib/tweens/ImageColorTweenComponent.h"
+#include "reviewtool/records/SessionStatus.h"
 #include "reviewtool/review/ReviewItems.h"
 
 namespace Orvex::ReviewTool::View::Components {
 
-namespace {
-
-const QColor INACTIVE_COLOR = QColor::fromRgbF(206 / 255.0f, 203 / 255.0f, 203 / 255.0f);
-const QColor ACTIVE_COLOR = QColor::fromRgbF(0.8f, 0, 0);
-
-} // namespace
+namespace Colors = Model::Enums::Colors;
 
 void CameraButtonComponent::SetActiveState(bool aActive) {
     SetSelected(aActive);
     auto* colour = Icon->GetComponent<ImageColorTweenComponent>();
     if (!colour)
         colour = Icon->AddComponent<ImageColorTweenComponent>();
-    colour->To(aActive ? ACTIVE_COLOR : INACTIVE_COLOR, 0.4f, {.Ease = Easing::Functions::CubicEaseOut});
+    colour->To(aActive ? Colors::ORVEX_RED : Colors::BUTTON_GREY_DARK, 0.4f, {.Ease = Easing::Functions::CubicEaseOut});
     const float from = Icon->Width();
     const float to = aActive ? ACTIVE_ICON_WIDTH : INACTIVE_ICON_WIDTH;
     _Resize.Start("Size", Animate(0.4f, [this, from, to](float aFraction) {

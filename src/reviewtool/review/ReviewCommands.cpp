@@ -6,6 +6,7 @@
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/records/SessionStatus.h"
 #include "reviewtool/shell/ApplicationState.h"
+#include "reviewtool/shell/CommandLog.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
 
 #include <QLocale>
@@ -18,16 +19,8 @@ using Model::Proxies::AnnotationsProxy;
 using Model::Proxies::ReviewManagementProxy;
 using Notes::ReviewToolNotes;
 
-namespace {
-
-void LogRun(const char* aCommand, const Notification& aNotification) {
-    qWarning().noquote() << QString(aCommand) + " -> " + aNotification.Name();
-}
-
-} // namespace
-
 void SelectSessionItemCommand::Execute(const Notification& aNotification) {
-    LogRun("SelectSessionItemCommand", aNotification);
+    LogCommandRun("SelectSessionItemCommand", aNotification);
     const SessionItemPtr item = aNotification.BodyOr<SessionItemPtr>();
     if (!item)
         return;
@@ -41,6 +34,7 @@ void SelectSessionItemCommand::Execute(const Notification& aNotification) {
 }
 
 void RequestSetCameraPresetCommand::Execute(const Notification& aNotification) {
+    LogCommandRun("RequestSetCameraPresetCommand", aNotification);
     const QString preset = aNotification.BodyOr<QString>();
     bool isNumber = false;
     QLocale(QLocale::English, QLocale::UnitedStates).toFloat(preset, &isNumber);
@@ -66,7 +60,7 @@ void RequestApproveSessionItemCommand::Execute(const Notification& aNotification
 }
 
 void SaveSessionItemStatusCommand::Execute(const Notification& aNotification) {
-    LogRun("SaveSessionItemStatusCommand", aNotification);
+    LogCommandRun("SaveSessionItemStatusCommand", aNotification);
     auto* client = RetrieveProxy<ReviewManagementProxy>();
     if (aNotification.Name() == ReviewToolNotes::REQUEST_SAVE_SESSION_ITEM_STATUS) {
         if (const auto* status = aNotification.TryBody<SessionItemStatusVO>())
@@ -81,7 +75,7 @@ void SaveSessionItemStatusCommand::Execute(const Notification& aNotification) {
 }
 
 void SessionFinishCommand::Execute(const Notification& aNotification) {
-    LogRun("SessionFinishCommand", aNotification);
+    LogCommandRun("SessionFinishCommand", aNotification);
     if (aNotification.Name() == ReviewToolNotes::SESSION_FINISHED) {
         SendNotification(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR, QString("finish"));
         SendNotification(ReviewToolNotes::SET_APPLICATION_STATE, Model::Enums::ApplicationState::SessionList);

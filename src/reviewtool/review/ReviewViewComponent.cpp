@@ -35,6 +35,8 @@ void ReviewViewComponent::Awake() {
     _FinishButton->OnClick.Add(this, [this] { OnFinish(); });
     for (CameraButtonComponent* camera : _CameraButtons)
         camera->OnClick.Add(this, [this, camera] { SelectCamera(camera->Preset); });
+    _LeftPanelColor = _LeftPanel->Color();
+    _LeftColorFade = _LeftPanel->AddComponent<ImageColorTweenComponent>();
     _TopPanel->SetActive(false);
     UpdateTopPanel();
     _BottomPanel->SetActive(false);
@@ -53,6 +55,8 @@ Task ReviewViewComponent::Appear() {
     co_await EndOfFrame();
     Element::FinishLayout(view);
     view->SetAlpha(1);
+    StartTask("LeftSize", SweepInLeftPanel(view->Width()));
+    _LeftColorFade->FromTo(Qt::white, _LeftPanelColor, 1);
     _ItemListView->SetAlpha(0);
     _RightPanel->SetAlpha(0);
     _BottomPanel->SetAlpha(0);
@@ -60,6 +64,14 @@ Task ReviewViewComponent::Appear() {
     StartTask("RightFade", Fade(_RightPanel, 1, 0.25f, 0.4f));
     StartTask("BottomFade", Fade(_BottomPanel, 1, 0.25f, 0.4f));
     SelectCamera(_DefaultCameraPreset);
+}
+
+/// The panel narrows from the whole screen to its own width while its content is still faded out.
+Task ReviewViewComponent::SweepInLeftPanel(float aFromWidth) {
+    co_await Animate(0.5f, [this, aFromWidth](float aFraction) {
+        _LeftPanel->setWidth(
+            Lerp(aFromWidth, LEFT_PANEL_WIDTH, Easing::Interpolate(aFraction, Functions::QuadraticEaseOut)));
+    });
 }
 
 void ReviewViewComponent::Hide() {
@@ -158,7 +170,7 @@ void ReviewViewComponent::HideFeedback() {
     _FeedbackView->SetAcceptsInput(false);
     StartTask("FeedbackFade", Fade(_FeedbackView, 0, 0.25f));
     StartTask("ListFade", [](ReviewViewComponent* aView) -> Task {
-        co_await Fade(aView->_ItemListView, 1, 0.25f, 0.2f);
+        co_await Fade(aView->_ItemListView, 1, 0.25f, 0.2f, Functions::QuadraticEaseOut);
         aView->ClearFeedbackItems();
         aView->_FeedbackView->SetActive(false);
     }(this));
@@ -240,11 +252,13 @@ Task ReviewViewComponent::Slide(Element* aElement, Vector2 aTo, float aDuration,
     });
 }
 
-Task ReviewViewComponent::Fade(Element* aElement, float aTo, float aDuration, float aDelay) {
+Task ReviewViewComponent::Fade(Element* aElement, float aTo, float aDuration, float aDelay, Functions aEase) {
     if (aDelay > 0)
         co_await Seconds(aDelay);
     const float from = aElement->Alpha();
-    co_await Animate(aDuration, [=](float aFraction) { aElement->SetAlpha(Lerp(from, aTo, aFraction)); });
+    co_await Animate(aDuration, [=](float aFraction) {
+        aElement->SetAlpha(Lerp(from, aTo, Easing::Interpolate(aFraction, aEase)));
+    });
 }
 
 } // namespace Orvex::ReviewTool::View::Components

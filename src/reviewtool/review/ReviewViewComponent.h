@@ -1,5 +1,6 @@
 #pragma once
 
+#include "baselib/tweens/ImageColorTweenComponent.h"
 #include "platform/scene/Behaviour.h"
 #include "reviewtool/review/ReviewItems.h"
 #include "reviewtool/shell/IViewComponent.h"
@@ -15,7 +16,7 @@ class ReviewViewComponent : public Behaviour, public IViewComponent {
     QML_ELEMENT
     Q_PROPERTY(Orvex::Element* topPanel MEMBER _TopPanel)
     Q_PROPERTY(Orvex::TextElement* reviewItemTitle MEMBER _ReviewItemTitle)
-    Q_PROPERTY(Orvex::Element* leftPanel MEMBER _LeftPanel)
+    Q_PROPERTY(Orvex::Graphic* leftPanel MEMBER _LeftPanel)
     Q_PROPERTY(Orvex::Element* itemListView MEMBER _ItemListView)
     Q_PROPERTY(Orvex::Element* feedbackView MEMBER _FeedbackView)
     Q_PROPERTY(Orvex::TextElement* feedbackTitle MEMBER _FeedbackTitle)
@@ -93,14 +94,18 @@ private:
     void UpdateTopPanel();
     void SelectCamera(const QString& aPreset);
     Task Appear();
+    Task SweepInLeftPanel(float aFromWidth);
     Task LoadFeedbackPictures();
     Task RemeasureDecisions();
     static Task Slide(Element* aElement, Vector2 aTo, float aDuration, int aEase);
-    static Task Fade(Element* aElement, float aTo, float aDuration, float aDelay = 0);
+    static Task Fade(Element* aElement, float aTo, float aDuration, float aDelay = 0,
+                     Easing::Functions aEase = Easing::Functions::Linear);
 
     Element* _TopPanel = nullptr;
     TextElement* _ReviewItemTitle = nullptr;
-    Element* _LeftPanel = nullptr;
+    Graphic* _LeftPanel = nullptr;
+    QColor _LeftPanelColor;
+    ImageColorTweenComponent* _LeftColorFade = nullptr;
     Element* _ItemListView = nullptr;
     Element* _FeedbackView = nullptr;
     TextElement* _FeedbackTitle = nullptr;

@@ -3,6 +3,7 @@
 #include "core/notes/OrvexBikesNotes.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/interface/DialogVO.h"
+#include "reviewtool/shell/CommandLog.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
 
 namespace Orvex::ReviewTool::Controller::Commands {
@@ -19,7 +20,7 @@ void RequestAssignUserToSessionCommand::Execute(const Notification& aNotificatio
 }
 
 void ReviewManagerAPIError::Execute(const Notification& aNotification) {
-    qWarning().noquote() << "ReviewManagerAPIStatus -> " + aNotification.Name();
+    LogCommandRun("ReviewManagerAPIStatus", aNotification);
     SendNotification(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR_FORCED);
     SendNotification(ReviewToolNotes::SHOW_DIALOG,
                      Model::VO::DialogVO::Message("ERROR", aNotification.BodyOr<QString>()));

@@ -2,6 +2,7 @@
 
 #include "core/notes/OrvexBikesNotes.h"
 #include "reviewtool/shell/ApplicationProxy.h"
+#include "reviewtool/shell/CommandLog.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
 
 namespace Orvex::ReviewTool::Controller::Commands {
@@ -12,10 +13,12 @@ using Model::Proxies::ApplicationProxy;
 using Notes::ReviewToolNotes;
 
 void SetApplicationStateCommand::Execute(const Notification& aNotification) {
+    LogCommandRun("SetApplicationStateCommand", aNotification);
     RetrieveProxy<ApplicationProxy>()->SetState(aNotification.Body<ApplicationState>());
 }
 
-void DataLoadedCommand::Execute(const Notification&) {
+void DataLoadedCommand::Execute(const Notification& aNotification) {
+    LogCommandRun("DataLoadedCommand", aNotification);
     SendNotification(OrvexBikesNotes::DATA_LOAD_PROGRESS, 0.0f);
     SendNotification(OrvexBikesNotes::DATA_LOAD_PROGRESS, 0.0f);
     SendNotification(ReviewToolNotes::DATA_LOADED);
@@ -23,7 +26,8 @@ void DataLoadedCommand::Execute(const Notification&) {
     SendNotification(ReviewToolNotes::CHECK_LOGIN_STATUS);
 }
 
-void ApplicationStartedCommand::Execute(const Notification&) {
+void ApplicationStartedCommand::Execute(const Notification& aNotification) {
+    LogCommandRun("ApplicationStartedCommand", aNotification);
     Facade& facade = GetFacade();
     RetrieveProxy<ApplicationProxy>()->ApplicationBehaviour().WaitOneFrame(facade.Guard([&facade] {
         facade.SendNotification(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, QString("LASC"));

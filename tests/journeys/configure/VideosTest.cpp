@@ -17,23 +17,6 @@ protected:
         Advance(1.2f);
         Screenshot("configure/" + aName);
     }
-
-    /// The web engine keeps its own time, so the clock waits for it.
-    void WaitForPage() const {
-        const BackgroundWork engine;
-        WaitFor(
-            "the player page",
-            [] {
-                const auto* page = Scene::Find<QQuickItem>("WebView");
-                for (const QQuickItem* view : page ? page->findChildren<QQuickItem*>() : QList<QQuickItem*>())
-                    if (view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool())
-                        return true;
-                return false;
-            },
-            60);
-        const double shown = Time::Now() + 2;
-        EXPECT_TRUE(StepUntil([&] { return Time::Now() >= shown; }));
-    }
 };
 
 TEST_F(Videos, AChannelUnfoldsAVideoPlaysOnItsSideAndClosingTurnsTheScreenBack) {

@@ -1,4 +1,5 @@
 #include "tests/journeys/support/ConfiguratorJourney.h"
+#include "tests/support/DieAfter.h"
 
 #include "core/configuration/Config.h"
 #include "core/loading/AssetBundlesProxy.h"
@@ -7,9 +8,6 @@
 #include "platform/storage/Files.h"
 
 #include <QProcess>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace Orvex::Testing {
 namespace {
@@ -80,12 +78,7 @@ TEST_F(DeviceStore, KilledWhileWritingItFindsTheOldDocumentAtTheNextStart) {
     constexpr rlim_t LARGEST_FILE = 12 << 20;
     EditDocument("media", [](Json& aMedia) { aMedia["padding"] = std::string(LARGEST_FILE, 'x'); });
     QProcess configurator;
-    configurator.setChildProcessModifier([] {
-        const rlimit fileSize{LARGEST_FILE, LARGEST_FILE};
-        const rlimit noCore{};
-        setrlimit(RLIMIT_FSIZE, &fileSize);
-        setrlimit(RLIMIT_CORE, &noCore);
-    });
+    configurator.setChildProcessModifier([] { DieWhenAFileGrowsPast(LARGEST_FILE); });
     Host.ClearRequests();
     configurator.start(ORVEX_CONFIGURATOR, {});
     ASSERT_TRUE(configurator.waitForFinished(120'000));

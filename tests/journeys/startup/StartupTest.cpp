@@ -1,4 +1,6 @@
 #include "tests/journeys/support/ConfiguratorJourney.h"
+#include "tests/support/PrivateDisplay.h"
+#include "tests/support/Program.h"
 
 #include "apps/configurator/ApplicationBehaviour.h"
 #include "apps/configurator/startup/DataLoadedCommand.h"
@@ -44,6 +46,24 @@ protected:
 
     static int ReportedStarts() { return ReadFile(AnalyticsService::FilePath()).value_or("").count("StartupLoadTime"); }
 };
+
+// The program itself, as the desktop starts and ends it, on a display of its own.
+TEST_F(Startup, TheProgramOpensTheHomeMenuUprightAndStopsCleanly) {
+    const PrivateDisplay display;
+    Program configurator("configurator", {}, display.Environment());
+    ASSERT_TRUE(configurator.WaitUntil([] {
+        return ReadFile(AnalyticsService::FilePath()).value_or("").contains(R"("screen_name":"ENTRY")");
+    })) << configurator.Log().toStdString();
+    EXPECT_EQ(ReportedStarts(), 1);
+
+    const QImage picture = display.CaptureSettled(configurator, [](const QImage&) { return true; });
+    ASSERT_FALSE(picture.isNull()) << "the home menu comes to rest";
+    SavePicture("configurator/program", picture);
+    const QRect window = DrawnPart(picture).Area;
+    EXPECT_GT(window.height(), window.width());
+    EXPECT_TRUE(configurator.Stop()) << configurator.Log().toStdString();
+    EXPECT_FALSE(configurator.Log().contains(".qml:")) << "no warning from a scene";
+}
 
 TEST_F(Startup, TheSplashPlaysToItsEndBeforeTheApplicationStarts) {
     const BackgroundWork videoPlaysInRealTime;

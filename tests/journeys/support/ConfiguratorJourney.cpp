@@ -9,6 +9,7 @@
 #include "model/onboarding/OnBoardingProxy.h"
 #include "model/product/ProductDataProxy.h"
 #include "model/state/ApplicationProxy.h"
+#include "platform/async/Worker.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -24,13 +25,6 @@ namespace {
 
 Facade* RunningFacade() {
     return Facade::FindInstance(Bikes::FACADE_KEY);
-}
-
-QString CategoryOf(const QString& aModel) {
-    for (const auto& category : Bikes::FindProxy<ProductData::ProductDataProxy>()->BikeCategories().Values())
-        if (std::ranges::count(category->Bikes, aModel, &Bikes::Model::VO::API::BikeCategoryModelVO::Id) > 0)
-            return category->Id;
-    return {};
 }
 
 } // namespace
@@ -147,6 +141,13 @@ Promise<> ConfiguratorJourney::Download(const QString& aModel) {
     return download;
 }
 
+QString ConfiguratorJourney::CategoryOf(const QString& aModel) {
+    for (const auto& category : Bikes::FindProxy<ProductData::ProductDataProxy>()->BikeCategories().Values())
+        if (std::ranges::count(category->Bikes, aModel, &Bikes::Model::VO::API::BikeCategoryModelVO::Id) > 0)
+            return category->Id;
+    return {};
+}
+
 void ConfiguratorJourney::ChangeMarket(const QString& aMarket) {
     if (Get<LocalizationProxy>().Market() == aMarket)
         return;
@@ -212,6 +213,23 @@ void ConfiguratorJourney::Answer(bool aIsYes) {
     Send(OrvexBikesNotes::HIDE_NOTIFICATIONS_PANEL);
     if (dialog.ResponseHandler)
         dialog.ResponseHandler(aIsYes);
+}
+
+void ConfiguratorJourney::WaitForPage() const {
+    // The web engine keeps its own time, so the clock waits for it.
+    const BackgroundWork engine;
+    WaitFor(
+        "the player page",
+        [] {
+            const auto* page = Scene::Find<QQuickItem>("WebView");
+            for (const QQuickItem* view : page ? page->findChildren<QQuickItem*>() : QList<QQuickItem*>())
+                if (view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool())
+                    return true;
+            return false;
+        },
+        60);
+    const double shown = Time::Now() + 2;
+    EXPECT_TRUE(StepUntil([&] { return Time::Now() >= shown; }));
 }
 
 } // namespace Orvex::Testing

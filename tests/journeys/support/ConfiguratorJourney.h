@@ -41,6 +41,8 @@ protected:
     void OpenBike(const QString& aModel = Bikes::Model::Proxies::BikeProxy::DEFAULT_MODEL);
     /// Fetches the model's bundle as the bike grid would, and answers the outcome.
     static Promise<> Download(const QString& aModel);
+    /// The id of the category that lists the model, as the range screen names its buttons.
+    static QString CategoryOf(const QString& aModel);
     /// Changes the market and waits until its range is on offer.
     void ChangeMarket(const QString& aMarket);
 
@@ -73,6 +75,9 @@ protected:
     Core::Model::VO::NotificationVO WaitForDialog() const;
     /// Waits for a dialog and answers it without the pointer.
     void Answer(bool aIsYes);
+
+    /// Until the video player's page has loaded and had a moment to draw.
+    void WaitForPage() const;
 
     /// The notifications of that name from now on, across restarts. Begun before Launch, it misses none.
     const std::vector<Notification>& Listen(const QString& aName);

@@ -29,7 +29,8 @@ Element {
             width: Math.min(stop.x - Theme.spaceS - Theme.spaceM, hint.x + hint.implicitWidth + Theme.spaceM)
             height: Math.max(Theme.touchTarget, hint.height + 2 * Theme.spaceS)
             radius: Theme.radius
-            color: Theme.scrim
+            // Solid, for the showroom's title still lies under it while the camera starts.
+            color: Theme.slate
 
             // Turns into a tick while the marker is seen.
             Icon {

@@ -35,7 +35,9 @@ void PrepareModelCommand::Execute(const Notification& aNotification) {
     Facade& facade = GetFacade();
     facade.RegisterProxy<AnalyticsProxy>();
     facade.RegisterProxy<ApplicationProxy>(aNotification.Body<ApplicationBehaviour*>());
-    facade.RegisterProxy<JSONProxy>()->SetEventLogging(true);
+    auto documents = std::make_unique<JSONProxy>();
+    documents->SetEventLogging(true);
+    facade.RegisterProxy(std::move(documents));
     facade.RegisterProxy<AssetBundlesProxy>();
     facade.RegisterProxy<TexturesProxy>();
     facade.RegisterProxy<LocalizationProxy>();

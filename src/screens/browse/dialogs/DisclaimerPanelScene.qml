@@ -10,7 +10,7 @@ Element {
         titleText: title.label
         introText: intro
         bodyText: body
-        closeText: close.label
+        closeText: caption
         scrollView: scroller
     }
 
@@ -20,14 +20,18 @@ Element {
         DialogTitle {
             id: title
 
-            PillButton {
-                id: close
+            IconButton {
                 name: "Close"
                 x: parent.width - width + Theme.spaceM
                 y: -Theme.spaceM
-                width: height
-                fill: Theme.mist
-                textColor: Theme.ink
+                icon: "close"
+                iconColor: Theme.muted
+
+                // The caption is a letter X; the drawing that closes every other dialog stands in for it.
+                Label {
+                    id: caption
+                    visible: false
+                }
             }
         }
 

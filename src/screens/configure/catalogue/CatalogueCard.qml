@@ -56,16 +56,18 @@ Button {
             Label {
                 name: "Title"
                 width: parent.width
-                height: 2.4 * size
+                // Three lines, for the long compound names of some languages.
+                height: 3.5 * size
                 size: Theme.textSmall
                 weight: Font.Bold
                 wraps: true
-                maximumLines: 2
+                maximumLines: 3
                 color: Theme.snow
 
+                // Right under the name, however many lines it takes; the price keeps its place.
                 Label {
                     name: "SubTitle"
-                    y: parent.height + Theme.spaceXS / 2
+                    y: parent.implicitHeight + Theme.spaceXS / 2
                     width: parent.width
                     size: Theme.textTiny
                     color: Theme.nightMuted

@@ -26,8 +26,9 @@ function(orvex_publish_headers target)
 endfunction()
 
 # Turns the folder's QML files, pictures and QML_ELEMENT classes into the module `uri`, found at run time under
-# qrc:/qt/qml/. Shaders (*.frag, *.vert) in a folder named "shaders" are baked to "<file>.qsb" beside them.
-function(orvex_add_qml_module target uri exclude)
+# qrc:/qt/qml/. Shaders (*.frag, *.vert) in a folder named "shaders" are baked to "<file>.qsb" beside them. The modules
+# of the libraries it links are named as its dependencies, so that qmllint knows the base types they hold.
+function(orvex_add_qml_module target uri exclude links)
     orvex_glob(qml "${exclude}" *.qml)
     orvex_glob(resources "${exclude}" *.svg *.html *.glsl)
     foreach(file IN LISTS qml)
@@ -38,8 +39,18 @@ function(orvex_add_qml_module target uri exclude)
     endforeach()
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE "${CMAKE_BINARY_DIR}/moc"
         QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    set(dependencies QtQuick)
+    foreach(link IN LISTS links)
+        if(TARGET ${link})
+            get_target_property(linked_uri ${link} ORVEX_QML_URI)
+            if(linked_uri)
+                list(APPEND dependencies ${linked_uri})
+            endif()
+        endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES ORVEX_QML_URI ${uri})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN
-        DEPENDENCIES QtQuick QML_FILES ${qml} RESOURCES ${resources})
+        DEPENDENCIES ${dependencies} QML_FILES ${qml} RESOURCES ${resources})
 
     orvex_glob(headers "${exclude}" *.h)
     list(TRANSFORM headers PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
@@ -78,7 +89,7 @@ function(orvex_add_library target)
     orvex_use_common(${target})
     orvex_publish_headers(${target})
     if(arg_QML)
-        orvex_add_qml_module(${target} ${arg_QML} "${arg_EXCLUDE}")
+        orvex_add_qml_module(${target} ${arg_QML} "${arg_EXCLUDE}" "${arg_LINK}")
     endif()
 endfunction()
 

@@ -269,6 +269,7 @@ TEST_F(ReviewServiceTest, KeepsWhatItHoldsWhileItIsDownAndTokensStayValid) {
 }
 
 TEST_F(ReviewServiceTest, RefusesPicturesThatAreNoneOrTooLargeAndKeepsNothingOfTheirDecision) {
+    Testing::Sandbox::AllowQtWarnings(); // the picture that is none
     const QString png = DataUrl(Snapshot(), "PNG").replace("image/jpg", "image/png");
     const QString large = "data:image/jpg;base64," + QString(UploadFolder::MAX_BYTES / 3 * 4 + 8, 'A');
     const std::vector<std::tuple<QString, QString, int>> cases = {

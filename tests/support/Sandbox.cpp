@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <iostream>
 #include <mutex>
@@ -17,7 +18,18 @@ struct {
     QStringList Log;
     QString Folder;
     bool AllowsUncaught = false;
+    bool AllowsQtWarnings = false;
 } current;
+
+// Qt writes under its own categories, except for the QML engine, which puts the file's address first, and the older
+// classes, which put their own name first, both under the default category that our own lines use too.
+bool IsFromQt(const QMessageLogContext& aContext, const QString& aMessage) {
+    static const QRegularExpression qtPrefix("^(qrc:|file:|<Unknown File>|Q[A-Z][A-Za-z0-9]*(::|: ))");
+    const QByteArrayView category(aContext.category);
+    if (category.startsWith("qt.") || category == "qml" || category == "js")
+        return true;
+    return category == "default" && qtPrefix.match(aMessage).hasMatch();
+}
 
 void Record(QtMsgType aType, const QMessageLogContext& aContext, const QString& aMessage) {
     const std::scoped_lock lock(current.Lock);
@@ -25,9 +37,10 @@ void Record(QtMsgType aType, const QMessageLogContext& aContext, const QString& 
     if (aType == QtFatalMsg || qEnvironmentVariableIsSet("ORVEX_TEST_LOG"))
         std::cerr << aMessage.toStdString() << '\n';
     const bool isUncaught = qstrcmp(aContext.category, "orvex.uncaught") == 0 && !current.AllowsUncaught;
-    const bool isFromQml = aType == QtWarningMsg && aMessage.startsWith("qrc:");
-    if (isUncaught || isFromQml)
-        ADD_FAILURE() << aMessage.toStdString();
+    const bool isQtWarning =
+        aType != QtDebugMsg && aType != QtInfoMsg && !current.AllowsQtWarnings && IsFromQt(aContext, aMessage);
+    if (isUncaught || isQtWarning)
+        ADD_FAILURE() << "[" << aContext.category << "] " << aMessage.toStdString();
 }
 
 } // namespace
@@ -61,6 +74,11 @@ void Sandbox::AllowUncaught() {
     current.AllowsUncaught = true;
 }
 
+void Sandbox::AllowQtWarnings() {
+    const std::scoped_lock lock(current.Lock);
+    current.AllowsQtWarnings = true;
+}
+
 void Sandbox::OnTestStart(const testing::TestInfo&) {
     QDir(current.Folder).removeRecursively();
     QDir().mkpath(current.Folder);
@@ -69,6 +87,7 @@ void Sandbox::OnTestStart(const testing::TestInfo&) {
     const std::scoped_lock lock(current.Lock);
     current.Log.clear();
     current.AllowsUncaught = false;
+    current.AllowsQtWarnings = false;
 }
 
 void Sandbox::OnTestEnd(const testing::TestInfo& aTest) {

@@ -18,8 +18,8 @@ inline void PrintTo(const QByteArray& aBytes, std::ostream* aStream) {
 namespace Orvex::Testing {
 
 /// Gives every test empty data, settings and cache folders, an empty scene and an upright screen, and keeps its log.
-/// A QML warning or an uncaught failure fails the test. The log is printed when a test fails, or as it is written
-/// when ORVEX_TEST_LOG is set.
+/// A warning from Qt or QML, or an uncaught failure, fails the test. The log is printed when a test fails, or as it is
+/// written when ORVEX_TEST_LOG is set.
 class Sandbox : public testing::EmptyTestEventListener {
 public:
     Sandbox();
@@ -33,6 +33,8 @@ public:
 
     /// For a test that provokes an uncaught failure on purpose.
     static void AllowUncaught();
+    /// For a test that hands Qt a broken file on purpose, which Qt warns about.
+    static void AllowQtWarnings();
 
 private:
     void OnTestStart(const testing::TestInfo&) override;

@@ -7,10 +7,21 @@ namespace Orvex::Bikes::View::Components::Cameras {
 
 namespace {
 
+bool HasNaN(float aValue) {
+    return std::isnan(aValue);
+}
+
+bool HasNaN(const Vector3& aValue) {
+    return glm::any(glm::isnan(aValue));
+}
+
+bool HasNaN(const Quaternion& aValue) {
+    return glm::any(glm::isnan(aValue));
+}
+
 template <class Value>
 void Assign(Value& aField, const Value& aValue, const char* aName) {
-    const bool hasNaN = aValue != aValue;
-    if (hasNaN)
+    if (HasNaN(aValue))
         Vosk::StageLib::Utilities::Logging::DebugLogger::LogWarning(QString("Invalid value specified for ") + aName);
     else
         aField = aValue;

@@ -65,7 +65,7 @@ std::shared_ptr<ColorMapVO> ProductDataProxy::GetDefaultColor(const VariantVO& a
 }
 
 ColourList ProductDataProxy::GetValidColorsByVariant(const std::shared_ptr<VariantVO>& aVariant) const {
-    const ColourList colours = _ColorList.Get(aVariant ? aVariant->ID : VariantOrCurrent({}));
+    ColourList colours = _ColorList.Get(aVariant ? aVariant->ID : VariantOrCurrent({}));
     for (const auto& colour : colours)
         DebugLogger::Log(colour->Name + " :: " + QString::number(colour->Price));
     return colours;

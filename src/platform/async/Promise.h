@@ -80,14 +80,6 @@ public:
         return next;
     }
 
-    /// Runs aHandler whatever the outcome, which the returned promise then takes on.
-    Promise Finally(std::function<void()> aHandler) const {
-        Promise next;
-        OnSettled([aHandler = std::move(aHandler)](const State&) { RunReporting(aHandler); });
-        Forward(next);
-        return next;
-    }
-
     /// Settles aTarget as this promise settles.
     void Forward(const Promise& aTarget) const {
         OnSettled([aTarget](const State& aState) {

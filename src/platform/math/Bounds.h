@@ -9,8 +9,6 @@ namespace Orvex {
 
 /// An axis-aligned box.
 struct Bounds {
-    static Bounds FromMinMax(const Vector3& aMin, const Vector3& aMax) { return {(aMin + aMax) / 2.0f, aMax - aMin}; }
-
     Vector3 Extents() const { return Size / 2.0f; }
     Vector3 Min() const { return Center - Extents(); }
     Vector3 Max() const { return Center + Extents(); }

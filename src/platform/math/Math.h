@@ -51,10 +51,6 @@ inline float DeltaAngle(float aFrom, float aTo) {
     return delta > 180 ? delta - 360 : delta;
 }
 
-inline float LerpAngle(float aFrom, float aTo, float aFraction) {
-    return aFrom + DeltaAngle(aFrom, aTo) * Clamp01(aFraction);
-}
-
 /// Rounds to the nearest whole number, halves to even.
 inline int RoundToInt(double aValue) {
     return static_cast<int>(std::lrint(aValue));

@@ -30,13 +30,6 @@ Quaternion LookRotation(const Vector3& aDirection) {
     return FromEuler(glm::degrees(Vector3(std::atan2(-d.y, std::hypot(d.x, d.z)), std::atan2(d.x, d.z), 0)));
 }
 
-Quaternion FromToRotation(const Vector3& aFrom, const Vector3& aTo) {
-    const Vector3 from = Normalized(aFrom), to = Normalized(aTo);
-    if (from == Vector3(0) || to == Vector3(0))
-        return NO_ROTATION;
-    return Quaternion(from, to);
-}
-
 Quaternion Nlerp(const Quaternion& aFrom, const Quaternion& aTo, float aFraction) {
     const float fraction = Clamp01(aFraction);
     const Quaternion to = glm::dot(aFrom, aTo) < 0 ? -aTo : aTo;

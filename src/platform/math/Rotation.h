@@ -21,9 +21,6 @@ Vector3 ToEuler(const Quaternion& aRotation);
 /// The rotation without roll that looks along aDirection; no rotation for a zero vector.
 Quaternion LookRotation(const Vector3& aDirection);
 
-/// The shortest rotation that turns one direction into another; no rotation if either is zero.
-Quaternion FromToRotation(const Vector3& aFrom, const Vector3& aTo);
-
 /// Normalised linear blend the shorter way round; the fraction is clamped to 0..1.
 Quaternion Nlerp(const Quaternion& aFrom, const Quaternion& aTo, float aFraction);
 

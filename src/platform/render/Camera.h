@@ -31,7 +31,6 @@ public:
     void SetFieldOfView(float aDegrees) { _FieldOfView = aDegrees; }
     float NearClipPlane() const { return _NearClipPlane; }
     void SetNearClipPlane(float aDistance) { _NearClipPlane = aDistance; }
-    float FarClipPlane() const { return _FarClipPlane; }
     void SetFarClipPlane(float aDistance) { _FarClipPlane = aDistance; }
 
     /// Width over height: that of the target or the screen, until one is set.

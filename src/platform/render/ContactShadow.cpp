@@ -37,8 +37,8 @@ void LowerTo(const Mesh& aMesh, const Matrix4& aPlacement, Grid& aHeights) {
     cells.reserve(aMesh.Positions.size());
     for (const Vector3& position : aMesh.Positions) {
         const Vector4 world = aPlacement * Vector4(position, 1);
-        cells.emplace_back(std::fmin(std::fmax(world.x / CELL_METRES + COLUMNS / 2, 0), COLUMNS - 1), world.y,
-                           std::fmin(std::fmax(world.z / CELL_METRES + ROWS / 2, 0), ROWS - 1));
+        cells.emplace_back(std::fmin(std::fmax(world.x / CELL_METRES + COLUMNS / 2.0f, 0), COLUMNS - 1), world.y,
+                           std::fmin(std::fmax(world.z / CELL_METRES + ROWS / 2.0f, 0), ROWS - 1));
     }
     for (size_t i = 0; i + 2 < aMesh.Indices.size(); i += 3) {
         const Vector3 &a = cells[aMesh.Indices[i]], &b = cells[aMesh.Indices[i + 1]], &c = cells[aMesh.Indices[i + 2]];

@@ -28,7 +28,6 @@ public:
     /// Whether the graphics interface is OpenGL ES 2.
     static bool IsLowEndDevice();
 
-    int QualityLevel() const { return _QualityLevel; }
     void SetQualityLevel(int aLevel) { _QualityLevel = std::clamp(aLevel, 0, HIGHEST_QUALITY); }
     int MaximumShaderLod() const { return _MaximumShaderLod; }
     void SetMaximumShaderLod(int aLod) { _MaximumShaderLod = aLod; }

@@ -126,8 +126,4 @@ float AsFloat(const Json& aValue) {
     return ReadNumber(aValue, {}, 0.0f);
 }
 
-int AsInt(const Json& aValue) {
-    return ReadNumber(aValue, {}, 0);
-}
-
 } // namespace Orvex

@@ -48,7 +48,6 @@ const Json& GetObject(const Json& aObject, std::string_view aKey);
 
 QString AsString(const Json& aValue);
 float AsFloat(const Json& aValue);
-int AsInt(const Json& aValue);
 
 /// Turns each element of the array member into a record: `ReadList(bike, "variants", ReadVariant)`.
 template <class Reader>

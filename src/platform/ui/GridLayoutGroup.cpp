@@ -36,7 +36,8 @@ void GridLayoutGroup::updatePolish() {
         if (!child->isVisible())
             continue;
         child->setSize(_CellSize);
-        child->setPosition({count % columns * step.width(), count / columns * step.height()});
+        const int row = count / columns;
+        child->setPosition({count % columns * step.width(), row * step.height()});
         ++count;
     }
     const int rows = (count + columns - 1) / columns;

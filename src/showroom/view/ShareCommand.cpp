@@ -17,7 +17,7 @@ void ShareCommand::Execute(const Notification&) {
 
     // The configuration camera frames the bike off centre, beside the panel.
     if (view->InteractionMode() == View::Enums::InteractionMode::Configuration && !view->IsConfigureExploreMode())
-        request.Viewpoint = *view->DefaultCameraTransform(true, 1);
+        request.Viewpoint = *View::Components::Viewcontroller::ViewController::DefaultCameraTransform(true, 1);
     SendNotification(Notes::OrvexBikesNotes::SHOW_SHARE_DIALOG, request);
 }
 

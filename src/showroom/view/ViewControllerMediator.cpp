@@ -214,7 +214,8 @@ void ViewControllerMediator::HandleSwipe(const char* aForCloseUps, const char* a
 }
 
 void ViewControllerMediator::HandleGesture(const QString& aType) const {
-    const bool isShowingBike = IsExploring() || TheApplicationProxy()->IsConfigState(TheApplicationProxy()->State());
+    const bool isShowingBike =
+        IsExploring() || Model::Proxies::ApplicationProxy::IsConfigState(TheApplicationProxy()->State());
     if (aType == Components::Cameras::OrbitRotateComponent::END_ROTATE && isShowingBike)
         AnalyticsProxy::TrackEvent("Configurator", "View360", AnalyticsProxy::GetVariantName());
 }

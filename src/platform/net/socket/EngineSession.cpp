@@ -62,7 +62,7 @@ QNetworkReply* EngineSession::Follow(QNetworkReply* aReply, std::function<void(c
         if (aReceived > MAX_PAYLOAD_BYTES)
             Close(SocketError{SocketErrorCode::Internal, "The server's answer is too large"});
     });
-    connect(aReply, &QNetworkReply::finished, this, [this, aReply, aOnBody] {
+    connect(aReply, &QNetworkReply::finished, this, [this, aReply, aOnBody = std::move(aOnBody)] {
         aReply->deleteLater();
         (aReply == _Poll ? _Poll : _Post).clear();
         const QByteArray body = aReply->readAll();

@@ -26,7 +26,7 @@ QByteArray Interleave(const Mesh& aMesh, int aStride) {
 
 QByteArray Wind(const Mesh& aMesh, bool aIsReversed) {
     QByteArray bytes;
-    bytes.reserve(qsizetype(aMesh.Indices.size() * sizeof(std::uint32_t)));
+    bytes.reserve(qsizetype(aMesh.Indices.size()) * qsizetype(sizeof(std::uint32_t)));
     for (size_t i = 0; i + 2 < aMesh.Indices.size(); i += 3)
         for (const size_t corner : {0, 1, 2})
             Append(bytes, aMesh.Indices[i + (aIsReversed ? 2 - corner : corner)]);

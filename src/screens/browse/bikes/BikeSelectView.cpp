@@ -42,6 +42,7 @@ void BikeSelectView::Populate() {
     HideDownloadIndicator();
     _Grid->ItemTemplate = _IsMultiGrid && MenuItems.size() > 1 ? _MultiBikeItem : _SingleBikeItem;
     std::vector<GridViewItem*> cards;
+    cards.reserve(MenuItems.size());
     for (const BikeSelectItem& item : MenuItems)
         cards.push_back(CreateCard(item));
     _Grid->AutoResizeGrid = true;

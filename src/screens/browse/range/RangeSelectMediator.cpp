@@ -5,7 +5,6 @@
 #include "model/configure/ConfigureProxy.h"
 #include "model/localization/LanguageUtilities.h"
 #include "model/product/ProductDataProxy.h"
-#include "screens/browse/common/Thumbnails.h"
 
 namespace Orvex::Bikes::View::Mediators {
 
@@ -51,20 +50,9 @@ void RangeSelectMediator::HandleStateChanged(ApplicationState aState) {
     if (!_View)
         return;
     if (aState == ApplicationState::RangeSelect)
-        return PopulateView();
+        return LoadTiles(ListTiles());
     EndLoading();
     _View->Hide(0.3f, 0);
-}
-
-void RangeSelectMediator::PopulateView() {
-    _View->MenuItems.clear();
-    _View->Object()->SetActive(true);
-    _Loading.emplace();
-    SendNotification(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, QString(NAME));
-    Components::LoadThumbnails(*TheTexturesProxy(), ListTiles()).Then(_Loading->Guard([this](const Tiles& aTiles) {
-        _View->MenuItems = aTiles;
-        ShowView();
-    }));
 }
 
 RangeSelectMediator::Tiles RangeSelectMediator::ListTiles() const {
@@ -78,13 +66,6 @@ RangeSelectMediator::Tiles RangeSelectMediator::ListTiles() const {
                          Core::Configuration::Config::GetDefaultDataPath() + "Images/cat_accessories.jpg",
                          {}});
     return tiles;
-}
-
-void RangeSelectMediator::EndLoading() {
-    if (!_Loading)
-        return;
-    _Loading.reset();
-    SendNotification(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR, QString(NAME));
 }
 
 void RangeSelectMediator::ShowView() {

@@ -43,6 +43,7 @@ void AccessoryCatalogueView::Populate(bool aAnimate) {
     if (!GridView)
         return;
     std::vector<GridViewItem*> cards;
+    cards.reserve(MenuItems.size());
     for (AccessoryItem& item : MenuItems)
         cards.push_back(CreateCard(item));
     GridView->Populate(std::move(cards));

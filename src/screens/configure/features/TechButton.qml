@@ -1,7 +1,6 @@
 import QtQuick
 import Orvex.Platform
 import Orvex.BaseLib
-import Orvex.Configure
 
 // Switches the slider between the features and the technology close-ups; lit while it shows the close-ups.
 FadeButton {

@@ -20,7 +20,9 @@ constexpr float DETAILS_MARGIN = 140;
 
 /// Takes aApply from 0, closed, to 1, open, or the other way.
 Task Unfold(bool aExpand, std::function<void(float)> aApply) {
-    return Animate(STEP_DURATION, [=](float aTime) { aApply(aExpand ? Slide(0, 1, aTime) : Slide(1, 0, aTime)); });
+    return Animate(STEP_DURATION, [aExpand, aApply = std::move(aApply)](float aTime) {
+        aApply(aExpand ? Slide(0, 1, aTime) : Slide(1, 0, aTime));
+    });
 }
 
 } // namespace

@@ -60,7 +60,7 @@ void TitleOverlay::SetAlpha(float aValue, float aDuration) {
         StartFade(aDuration, {});
 }
 
-void TitleOverlay::StartFade(float aDuration, std::function<void()> aCallback) {
+void TitleOverlay::StartFade(float aDuration, const std::function<void()>& aCallback) {
     StopTask(FADE_TASK);
     _IsFading = false;
     // Switched off, the overlay takes its end state at once.

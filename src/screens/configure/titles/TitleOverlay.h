@@ -95,7 +95,7 @@ private:
     void DestroyCache();
     Element* BackgroundOf(bool aLtR) const;
 
-    void StartFade(float aDuration, std::function<void()> aCallback);
+    void StartFade(float aDuration, const std::function<void()>& aCallback);
     Task Fade(float aDuration, std::function<void()> aCallback);
     Task DoHideItem(QPointer<Element> aItem, float aDuration);
     Task DoShowItem(QPointer<Element> aItem, float aDuration, float aDelay);

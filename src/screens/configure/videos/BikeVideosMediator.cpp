@@ -4,7 +4,6 @@
 #include "model/configure/ConfigureProxy.h"
 #include "model/media/MediaProxy.h"
 #include "model/state/ApplicationProxy.h"
-#include "screens/browse/common/Thumbnails.h"
 
 namespace Orvex::Bikes::View::Mediators {
 
@@ -38,23 +37,9 @@ bool BikeVideosMediator::IsCurrentState() const {
 
 void BikeVideosMediator::HandleStateChanged(ApplicationState aState) {
     if (aState == ApplicationState::BikeVideos)
-        return PopulateView();
+        return LoadTiles(ListTiles());
     EndLoading();
     _View->Hide(0.3f, 0);
-}
-
-void BikeVideosMediator::PopulateView() {
-    _View->MenuItems.clear();
-    _View->Object()->SetActive(true);
-    const Tiles tiles = ListTiles();
-    if (tiles.empty())
-        return ShowView();
-    _Loading.emplace();
-    SendNotification(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, QString(NAME));
-    Components::LoadThumbnails(*TheTexturesProxy(), tiles).Then(_Loading->Guard([this](const Tiles& aTiles) {
-        _View->MenuItems = aTiles;
-        ShowView();
-    }));
 }
 
 BikeVideosMediator::Tiles BikeVideosMediator::ListTiles() const {
@@ -65,13 +50,6 @@ BikeVideosMediator::Tiles BikeVideosMediator::ListTiles() const {
     for (const auto& category : media->GetMediaCategories())
         tiles.push_back({CATEGORY_PREFIX + category.Id, media->GetRangeName(category), category.ThumbnailUrl, {}});
     return tiles;
-}
-
-void BikeVideosMediator::EndLoading() {
-    if (!_Loading)
-        return;
-    _Loading.reset();
-    SendNotification(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR, QString(NAME));
 }
 
 void BikeVideosMediator::ShowView() {

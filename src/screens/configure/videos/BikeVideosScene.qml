@@ -1,5 +1,4 @@
 import QtQuick
-import Orvex.Platform
 import Orvex.Browse
 import Orvex.Configure
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Orvex.Platform
 import Orvex.Configure
 
 // A feature of the bike, on the light band.

@@ -3,7 +3,6 @@
 namespace Orvex::ReviewTool::Model::Proxies {
 
 using VO::AnnotationPtr;
-using VO::AnnotationVO;
 
 bool AnnotationsProxy::AddAnnotation(AnnotationPtr aAnnotation) {
     if (!aAnnotation || std::ranges::count(_Annotations, aAnnotation->itemID,

@@ -1,5 +1,4 @@
 import QtQuick
-import Orvex.Platform
 import Orvex.ReviewTool
 
 // An arrow whose head, at the pivot, points at what was pressed.

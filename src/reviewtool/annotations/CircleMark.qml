@@ -1,5 +1,4 @@
 import QtQuick
-import Orvex.Platform
 import Orvex.ReviewTool
 
 // A ring round what was pressed.

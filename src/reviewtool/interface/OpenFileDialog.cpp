@@ -15,7 +15,7 @@ void OpenFileDialog::Show(QObject* aDialog, std::function<void(const QString&)> 
     auto* answer = new QObject(aDialog);
     QObject::connect(aDialog, SIGNAL(accepted()), answer, SLOT(deleteLater()));
     QObject::connect(aDialog, SIGNAL(rejected()), answer, SLOT(deleteLater()));
-    QObject::connect(answer, &QObject::destroyed, aDialog, [aDialog, aCallback] {
+    QObject::connect(answer, &QObject::destroyed, aDialog, [aDialog, aCallback = std::move(aCallback)] {
         const QUrl file = aDialog->property("selectedFile").toUrl();
         if (aDialog->property("result").toInt() == 1 && file.isLocalFile() && aCallback)
             aCallback(file.toLocalFile());

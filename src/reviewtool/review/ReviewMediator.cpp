@@ -183,7 +183,7 @@ void ReviewMediator::WarnOfChange(const QString& aDecision, std::function<void()
                              .join("\n");
     Facade& facade = GetFacade();
     DialogVO dialog = DialogVO::Question(
-        "CHANGE TO OTHER DECISION", body, [aOnYes](int) { aOnYes(); }, facade.Guard([&facade](int) {
+        "CHANGE TO OTHER DECISION", body, [aOnYes = std::move(aOnYes)](int) { aOnYes(); }, facade.Guard([&facade](int) {
             facade.RetrieveProxy<Model::Proxies::AnnotationsProxy>()->CurrentStatus.clear();
         }));
     dialog.BodyIsRichText = true;

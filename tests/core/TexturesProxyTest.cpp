@@ -3,6 +3,8 @@
 #include "platform/media/Pictures.h"
 #include "tests/core/HostedTest.h"
 
+#include <QThreadPool>
+
 namespace Orvex::Testing {
 namespace {
 
@@ -61,6 +63,34 @@ TEST_F(Textures, OnlyAFreshCopyThatDecodesSavesTheRequest) {
     Store(Png(Qt::blue), 7h);
     EXPECT_EQ(FetchColour(), Qt::red);
     EXPECT_TRUE(_Host.Requests().back().Query.startsWith("t="));
+}
+
+// A preload serves the next request alone, and only from a fresh copy: it never asks the host.
+TEST_F(Textures, APreloadedCopyServesTheNextRequestAtOnce) {
+    const auto preloadThenAsk = [this](const QString& aPreloaded, const QString& aAsked) {
+        _Textures->Preload(aPreloaded, TextureType::Category);
+        EXPECT_TRUE(StepUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
+        StepFrames();
+        return _Textures->GetTexture(aAsked, TextureType::Category);
+    };
+    const auto colourOf = [](const Promise<QImage>& aPicture) { return Settle(aPicture).Value().pixelColor(0, 0); };
+
+    Store(Png(Qt::blue), 1h);
+    const Promise<QImage> preloaded = preloadThenAsk(_Url, _Url);
+    EXPECT_TRUE(preloaded.IsResolved());
+    EXPECT_EQ(colourOf(preloaded), Qt::blue);
+    const Promise<QImage> another = preloadThenAsk(_Url, Serve("Images/other.png", Png(Qt::red)));
+    EXPECT_FALSE(another.IsResolved());
+    EXPECT_EQ(colourOf(another), Qt::red);
+    const Promise<QImage> afterIt = _Textures->GetTexture(_Url, TextureType::Category);
+    EXPECT_FALSE(afterIt.IsResolved()) << "A preload served a second request";
+    EXPECT_EQ(colourOf(afterIt), Qt::blue);
+
+    Store(Png(Qt::blue), 25h);
+    const Promise<QImage> stale = preloadThenAsk(_Url, _Url);
+    EXPECT_FALSE(stale.IsResolved()) << "A stale copy was preloaded";
+    EXPECT_EQ(colourOf(stale), Qt::red);
+    EXPECT_EQ(_Host.Requests().size(), 2u);
 }
 
 TEST_F(Textures, WithoutTheHostAnOldCopyOrAPackedPictureServes) {

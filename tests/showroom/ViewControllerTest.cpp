@@ -38,6 +38,12 @@ protected:
 
     Vector3 Eye() const { return _View->ActiveRenderCamera()->Node().Position(); }
 
+    /// The scene textures are made with the first bike.
+    void ShowABike() {
+        _View->SetBikeInstance(SceneObject::Create<Node3D>("Bike"));
+        StepFrames();
+    }
+
     ViewController* _View;
     int _Arrivals = 0;
 };
@@ -46,11 +52,14 @@ TEST_F(View, FollowsTheScreenWithItsTexturesAndItsDistance) {
     int announced = 0;
     _View->SceneTextureChanged.Add([&] { ++announced; });
     EXPECT_NEAR(_View->ActiveCameraTransform()->TargetDistance(), 3.876f, 0.01f);
+    EXPECT_FALSE(_View->SceneTexture()) << "Made before there was anything to draw";
+    ShowABike();
+    EXPECT_EQ(announced, 1);
 
     Screen::Resize(181, 320);
     StepFrames(3);
     DrawSchedule::Instance().DrawChanged();
-    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(announced, 2);
     EXPECT_EQ(_View->SceneTexture()->Size(), QSize(272, 480));
     EXPECT_EQ(_View->BlurredSceneTexture()->Size(), QSize(68, 120));
     EXPECT_NEAR(_View->DefaultCameraTransform(true, 0.9f)->TargetDistance(), 6.85f, 0.01f);
@@ -59,6 +68,7 @@ TEST_F(View, FollowsTheScreenWithItsTexturesAndItsDistance) {
 
 // The blur is dear, so it is made only while something shows it, but then at once, even of a scene at rest.
 TEST_F(View, BlursTheSceneOnlyWhileTheBlurIsShown) {
+    ShowABike();
     RenderSettings& settings = RenderSettings::Instance();
     const auto blurred = [this] { return _View->BlurredSceneTexture()->Revision(); };
     const auto blurredAfterADraw = [&] {

@@ -92,12 +92,22 @@ void TexturesProxy::OnRegister() {
 
 Promise<QImage> TexturesProxy::GetTexture(const QString& aUrl, TextureType aType, bool aForceUpdate,
                                           ProgressHandler aOnProgress) {
+    if (auto preloaded = std::exchange(_Preloaded, std::nullopt); preloaded && preloaded->Url == aUrl && !aForceUpdate)
+        return preloaded->Picture;
     const Promise<QImage> result;
     if (aUrl.isEmpty())
         Deliver(GetFallback(aUrl, aType), result);
     else
         _Loads.Start(Load(aUrl, aType, aForceUpdate, std::move(aOnProgress), result));
     return result;
+}
+
+void TexturesProxy::Preload(const QString& aUrl, TextureType aType) {
+    _Preloaded.reset();
+    if (aUrl.isEmpty() || !CacheFiles::IsFresh(GetCachedPath(aUrl), _CachedFilesExpireTime))
+        return;
+    _Preloaded = Preloaded{aUrl, {}};
+    _Loads.Start(Load(aUrl, aType, false, {}, _Preloaded->Picture));
 }
 
 Task TexturesProxy::Load(QString aUrl, TextureType aType, bool aForceUpdate, ProgressHandler aOnProgress,

@@ -30,6 +30,10 @@ public:
     Promise<QImage> GetTexture(const QString& aUrl, TextureType aType, bool aForceUpdate = false,
                                ProgressHandler aOnProgress = {});
 
+    /// Starts decoding the stored copy of a picture if it is fresh, so that the next GetTexture, if it asks for that
+    /// picture, need not wait. Only the next request may take it, so that a picture no one asks for is not kept.
+    void Preload(const QString& aUrl, TextureType aType);
+
     void SetCachedFilesExpireTime(int aHours) { _CachedFilesExpireTime = aHours; }
 
     static QString GetCachedPath(const QString& aUrl);
@@ -38,6 +42,12 @@ public:
 private:
     Task Load(QString aUrl, TextureType aType, bool aForceUpdate, ProgressHandler aOnProgress, Promise<QImage> aResult);
 
+    struct Preloaded {
+        QString Url;
+        Promise<QImage> Picture;
+    };
+
+    std::optional<Preloaded> _Preloaded;
     int _CachedFilesExpireTime = CACHE_EXPIRE_TIME;
     bool _IsStaging = false;
     TaskRunner _Loads;

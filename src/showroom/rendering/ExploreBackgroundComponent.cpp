@@ -21,19 +21,23 @@ Matrix4 ExploreBackgroundComponent::PlacementFor(const Camera& aCamera) {
 }
 
 void ExploreBackgroundComponent::Start() {
-    if (!Material)
-        Material = MakeMaterial("ExploreBackground");
-    if (!Material)
-        qWarning("No explore view material set.");
-
     auto* camera = GetComponent<Camera>();
     if (!camera)
         return;
     camera->Invalidate();
     camera->PostRender.Add(this, [this, camera](RenderTexture& aPicture) {
-        if (Material && IsEnabled())
+        if (IsEnabled() && HasMaterial())
             Material->Draw(nullptr, aPicture, BlitBlend::Under, PlacementFor(*camera));
     });
+}
+
+bool ExploreBackgroundComponent::HasMaterial() {
+    if (!Material && !std::exchange(_HasLookedForMaterial, true)) {
+        Material = MakeMaterial("ExploreBackground");
+        if (!Material)
+            qWarning("No explore view material set.");
+    }
+    return Material != nullptr;
 }
 
 } // namespace Orvex::Bikes::View::Components::ViewController

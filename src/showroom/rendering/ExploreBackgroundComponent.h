@@ -14,11 +14,16 @@ public:
     /// Where the quad from -1 to 1 lies in a camera's picture.
     static Matrix4 PlacementFor(const Camera& aCamera);
 
-    /// The packed "ExploreBackground" unless one is set before the start.
+    /// The packed "ExploreBackground" unless one is set before the first draw, which compiles it.
     std::shared_ptr<BlitMaterial> Material;
 
 protected:
     void Start() override;
+
+private:
+    bool HasMaterial();
+
+    bool _HasLookedForMaterial = false;
 };
 
 } // namespace Orvex::Bikes::View::Components::ViewController

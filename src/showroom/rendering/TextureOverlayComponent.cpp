@@ -20,27 +20,31 @@ void TextureOverlayComponent::SetTexture(std::shared_ptr<RenderTexture> aTexture
 
 void TextureOverlayComponent::SetShader(const QString& aName) {
     _Shader = aName;
-    UpdateMaterial();
+    _Material.reset();
     Invalidate();
 }
 
 void TextureOverlayComponent::Awake() {
-    UpdateMaterial();
     if (auto* camera = GetComponent<Camera>())
         camera->PostRender.Add(this, &TextureOverlayComponent::Draw);
 }
 
-void TextureOverlayComponent::UpdateMaterial() {
-    _Material = MakeMaterial(_Shader);
-    if (!_Material)
-        qWarning("No shader available.");
+BlitMaterial* TextureOverlayComponent::Material() {
+    if (!_Material) {
+        _Material = MakeMaterial(_Shader);
+        if (!*_Material)
+            qWarning("No shader available.");
+    }
+    return _Material->get();
 }
 
-void TextureOverlayComponent::Draw(RenderTexture& aTarget) const {
-    if (!_Texture || !_Material || !IsEnabled())
+void TextureOverlayComponent::Draw(RenderTexture& aTarget) {
+    if (!_Texture || !IsEnabled())
         return;
-    _Material->Set("_Color", Vector4(_Color.redF(), _Color.greenF(), _Color.blueF(), _Color.alphaF()));
-    _Material->Draw(_Texture.get(), aTarget, BlitBlend::Over);
+    if (BlitMaterial* material = Material()) {
+        material->Set("_Color", Vector4(_Color.redF(), _Color.greenF(), _Color.blueF(), _Color.alphaF()));
+        material->Draw(_Texture.get(), aTarget, BlitBlend::Over);
+    }
 }
 
 void TextureOverlayComponent::Invalidate() const {

@@ -5,7 +5,8 @@
 
 namespace Orvex::Bikes::View::Components::ViewController {
 
-/// Draws a texture over the picture of its object's camera. The tint's alpha says how much it covers.
+/// Draws a texture over the picture of its object's camera. The tint's alpha says how much it covers. Its shader is
+/// compiled at the first draw, so that a camera that has not drawn yet needs no graphics device.
 class TextureOverlayComponent : public Behaviour {
 public:
     const QColor& Color() const { return _Color; }
@@ -21,14 +22,15 @@ protected:
     void Awake() override;
 
 private:
-    void UpdateMaterial();
-    void Draw(RenderTexture& aTarget) const;
+    /// Null when the shader cannot run.
+    BlitMaterial* Material();
+    void Draw(RenderTexture& aTarget);
     void Invalidate() const;
 
     QColor _Color = Qt::white;
     std::shared_ptr<RenderTexture> _Texture;
     QString _Shader = "AlphaBlend";
-    std::shared_ptr<BlitMaterial> _Material;
+    std::optional<std::shared_ptr<BlitMaterial>> _Material;
 };
 
 } // namespace Orvex::Bikes::View::Components::ViewController

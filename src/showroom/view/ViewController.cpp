@@ -359,6 +359,9 @@ void ViewController::ApplyPoses() const {
 }
 
 void ViewController::UpdateSceneTexture() {
+    // Until the first bike there is nothing to draw, and a start that shows no showroom needs no graphics device.
+    if (!_BikeInstance && !SceneTexture())
+        return;
     const bool isResized = _Textures.FitScreen();
     Camera& camera = *ActiveRenderCamera();
     if (isResized || camera.TargetTexture() != SceneTexture()) {

@@ -43,7 +43,7 @@ public:
     Enums::RenderingMode RenderingMode() const { return _RenderingMode; }
     void SetRenderingMode(Enums::RenderingMode aMode);
 
-    /// Null before the first frame.
+    /// Null until the first bike has been shown.
     const std::shared_ptr<RenderTexture>& SceneTexture() const { return _Textures.Scene(); }
     const std::shared_ptr<RenderTexture>& BlurredSceneTexture() const { return _Textures.Blurred(); }
 

@@ -4,6 +4,7 @@
 #include "model/analytics/AnalyticsProxy.h"
 #include "model/bike/BikeProxy.h"
 #include "model/links/LinksProxy.h"
+#include "platform/storage/StoredSettings.h"
 
 #include <QRandomGenerator>
 
@@ -25,6 +26,7 @@ void RangeMenuMediator::BindView() {
     TakeClicks(&RangeMenuMediator::HandleButtonClick);
     _View->Hidden.Add(this, &RangeMenuMediator::HandleHidden);
     _View->Hide(0, 0);
+    TheTexturesProxy()->Preload(StoredSettings::GetString(LAST_PICTURE_KEY), Model::Enums::TextureType::Category);
 }
 
 void RangeMenuMediator::PopulateView() {
@@ -36,6 +38,7 @@ void RangeMenuMediator::PopulateView() {
     const QString url = ChooseBackgroundUrl();
     if (url.isEmpty())
         return ShowView();
+    StoredSettings::SetString(LAST_PICTURE_KEY, url);
     TheTexturesProxy()
         ->GetTexture(url, Model::Enums::TextureType::Category)
         .Then(_Visit.Guard([this](const QImage& aTexture) {

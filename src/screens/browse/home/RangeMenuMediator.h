@@ -9,6 +9,8 @@ namespace Orvex::Bikes::View::Mediators {
 class RangeMenuMediator : public ViewMediator<Components::RangeMenuView> {
 public:
     static constexpr char NAME[] = "RangeMenuMediator";
+    /// The address of the picture that the home screen showed last, which the next start reads while it starts.
+    static constexpr char LAST_PICTURE_KEY[] = "RangeMenuPicture";
 
     explicit RangeMenuMediator(Components::RangeMenuView* aMenu) : ViewMediator(NAME, aMenu, "No menu assigned.") {}
 

@@ -33,13 +33,17 @@ QImage ReadPacked(const QUrl& aSource) {
     return cache.value(aSource);
 }
 
-/// The size that ReadPacked will answer, which costs a reading of the file's header and not a drawing of it.
+/// The size that ReadPacked will answer, which costs a reading of the file's header and not a drawing of it. A drawing
+/// shown in many places is read once.
 QSize PackedSize(const QUrl& aSource) {
     if (const auto cached = PackedPictures().constFind(aSource); cached != PackedPictures().cend())
         return cached->size();
+    static QHash<QUrl, QSize> sizes;
+    if (const auto known = sizes.constFind(aSource); known != sizes.cend())
+        return *known;
     QImageReader reader;
     OpenPacked(reader, aSource);
-    return reader.scaledSize().isValid() ? reader.scaledSize() : reader.size();
+    return sizes[aSource] = reader.scaledSize().isValid() ? reader.scaledSize() : reader.size();
 }
 
 /// Mipmaps are dear for a picture that fills the screen, which does without them while it is drawn at half its size or

@@ -22,8 +22,12 @@ SceneImageMediator::SceneImageMediator(Components::SceneImage* aSceneImage)
 }
 
 void SceneImageMediator::OnRegister() {
-    if (!_SceneImage)
+    if (!_SceneImage) {
         qWarning("No SceneImage assigned.");
+        return;
+    }
+    // The start's screens cover it, so it is not drawn until a state shows it.
+    _SceneImage->Object()->SetActive(false);
 }
 
 QStringList SceneImageMediator::ListNotificationInterests() const {

@@ -1,5 +1,6 @@
 #include "tests/support/RenderServerRig.h"
 
+#include "apps/render-server/ApplicationBehaviour.h"
 #include "apps/render-server/ApplicationFacade.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"

@@ -3,7 +3,7 @@
 #include "platform/async/Worker.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/records/ReviewJson.h"
-#include "reviewtool/shell/ApplicationState.h"
+#include "reviewtool/shell/LoginState.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
 #include "sample/review/ReviewService.h"
 

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "apps/review-tool/ApplicationBehaviour.h"
 #include "apps/review-tool/ApplicationFacade.h"
 #include "core/configuration/PackedContent.h"
 #include "core/notes/OrvexBikesNotes.h"

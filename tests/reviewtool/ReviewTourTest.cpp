@@ -6,7 +6,7 @@
 #include "platform/ui/ImageElement.h"
 #include "platform/ui/TextElement.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
-#include "reviewtool/view/ViewMediators.h"
+#include "reviewtool/view/ViewControllerMediator.h"
 
 namespace Orvex::Testing {
 namespace {

@@ -1,24 +1,16 @@
 #include "apps/render-server/ApplicationBehaviour.h"
 
 #include "apps/render-server/ApplicationFacade.h"
-#include "platform/device/Screen.h"
+#include "renderserver/shell/RenderServerNotes.h"
 
 namespace Orvex::RenderServer {
 
-void ApplicationBehaviour::Start() {
-    FrameLoop::Instance().SetTargetFrameRate(120);
-    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
-    if (_Facade)
-        return;
-    _Facade = &ApplicationFacade::GetInstance();
-    _Facade->Startup(*this);
+Facade& ApplicationBehaviour::GetApplicationFacade() const {
+    return ApplicationFacade::GetInstance();
 }
 
-void ApplicationBehaviour::OnDestroy() {
-    if (!_Facade)
-        return;
-    _Facade->DestroyApplication();
-    std::exchange(_Facade, nullptr)->Dispose();
+void ApplicationBehaviour::OnFacadeEnding(Facade& aFacade) {
+    aFacade.SendNotification(Controller::Notes::RenderServerNotes::CORE_APPLICATION_DESTROYED);
 }
 
 } // namespace Orvex::RenderServer

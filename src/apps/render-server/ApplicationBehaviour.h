@@ -1,30 +1,23 @@
 #pragma once
 
-#include "core/CoreBehaviour.h"
+#include "core/FacadeBehaviour.h"
 
 namespace Orvex::RenderServer {
 
-class ApplicationFacade;
-
-/// Starts the render server's facade when its scene starts, and disposes of it when the scene ends.
-class ApplicationBehaviour : public Core::CoreBehaviour {
+/// Runs the render server's facade for as long as its scene lasts.
+class ApplicationBehaviour : public Orvex::Core::FacadeBehaviour {
     Q_OBJECT
     QML_NAMED_ELEMENT(RenderServerBehaviour)
 
 public:
     static constexpr char SCENE[] = "qrc:/qt/qml/Orvex/RenderServerApp/RenderServerScene.qml";
 
-    static ApplicationBehaviour* Instance() { return qobject_cast<ApplicationBehaviour*>(CoreBehaviour::Instance()); }
-
-    /// Null before the start.
-    ApplicationFacade* Facade() const { return _Facade; }
+    ApplicationBehaviour() : FacadeBehaviour(120, ScreenOrientation::LandscapeLeft) {}
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    ApplicationFacade* _Facade = nullptr;
+    Facade& GetApplicationFacade() const override;
+    /// Has the socket closed first, so that no request arrives at a server that is half gone.
+    void OnFacadeEnding(Facade& aFacade) override;
 };
 
 } // namespace Orvex::RenderServer

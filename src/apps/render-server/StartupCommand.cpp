@@ -1,6 +1,5 @@
 #include "apps/render-server/StartupCommand.h"
 
-#include "apps/render-server/ApplicationBehaviour.h"
 #include "core/camera/CameraDataProxy.h"
 #include "core/loading/JSONProxy.h"
 #include "core/notes/OrvexBikesNotes.h"
@@ -62,7 +61,7 @@ class PrepareControllerCommand : public SimpleCommand {
 class PrepareModelCommand : public SimpleCommand {
     void Execute(const Notification& aNotification) override {
         Facade& facade = GetFacade();
-        facade.RegisterProxy<ApplicationProxy>(*aNotification.Body<ApplicationBehaviour*>());
+        facade.RegisterProxy<ApplicationProxy>(*aNotification.Body<Core::CoreBehaviour*>());
         auto documents = std::make_unique<JSONProxy>();
         documents->SetCachedFilesExpireTime(0);
         facade.RegisterProxy(std::move(documents));

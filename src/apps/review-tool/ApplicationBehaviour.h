@@ -1,30 +1,21 @@
 #pragma once
 
-#include "core/CoreBehaviour.h"
+#include "core/FacadeBehaviour.h"
 
 namespace Orvex::ReviewTool {
 
-class ApplicationFacade;
-
-/// Starts the review tool's facade when its scene starts, and disposes of it when the scene ends.
-class ApplicationBehaviour : public Core::CoreBehaviour {
+/// Runs the review tool's facade for as long as its scene lasts.
+class ApplicationBehaviour : public Orvex::Core::FacadeBehaviour {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReviewToolBehaviour)
 
 public:
     static constexpr char SCENE[] = "qrc:/qt/qml/Orvex/ReviewToolApp/ReviewToolScene.qml";
 
-    static ApplicationBehaviour* Instance() { return qobject_cast<ApplicationBehaviour*>(CoreBehaviour::Instance()); }
-
-    /// Null before the start.
-    ApplicationFacade* Facade() const { return _Facade; }
+    ApplicationBehaviour() : FacadeBehaviour(60, ScreenOrientation::LandscapeLeft) {}
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    ApplicationFacade* _Facade = nullptr;
+    Facade& GetApplicationFacade() const override;
 };
 
 } // namespace Orvex::ReviewTool

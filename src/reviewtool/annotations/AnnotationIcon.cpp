@@ -38,8 +38,4 @@ void AnnotationIcon::Paint(QPainter& aPainter, IconType aType, QSizeF aSize) {
     aPainter.drawPath(tip);
 }
 
-void AnnotationMark::paint(QPainter* aPainter) {
-    AnnotationIcon::Paint(*aPainter, static_cast<AnnotationIcon::IconType>(_Type), size());
-}
-
 } // namespace Orvex::ReviewTool::View::Components

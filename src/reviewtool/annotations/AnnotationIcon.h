@@ -2,13 +2,15 @@
 
 #include "platform/ui/Button.h"
 
-#include <QQuickPaintedItem>
+#include <QSizeF>
+
+class QPainter;
 
 namespace Orvex::ReviewTool::View::Components {
 
 /// A mark drawn on the snapshot: an arrow whose head is at the pressed point, or a circle round it. It grows as the
 /// pointer is dragged away, and can be picked while no tool is chosen.
-class AnnotationIcon : public Button {
+class AnnotationIcon : public Orvex::Button {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int type MEMBER _Type)
@@ -29,26 +31,6 @@ public:
 
 protected:
     void HandleClick() override;
-
-private:
-    int _Type = 1;
-};
-
-/// Draws the look of the AnnotationIcon that it fills.
-class AnnotationMark : public QQuickPaintedItem {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(int type MEMBER _Type NOTIFY typeChanged)
-
-public:
-    AnnotationMark() {
-        connect(this, &AnnotationMark::typeChanged, this, [this] { update(); });
-    }
-
-    void paint(QPainter* aPainter) override;
-
-Q_SIGNALS:
-    void typeChanged();
 
 private:
     int _Type = 1;

@@ -11,7 +11,7 @@
 #include "reviewtool/interface/DialogVO.h"
 #include "reviewtool/interface/OpenFileDialog.h"
 #include "reviewtool/records/FormatUtils.h"
-#include "reviewtool/view/ViewMediators.h"
+#include "reviewtool/view/ViewControllerMediator.h"
 
 #include <QUuid>
 

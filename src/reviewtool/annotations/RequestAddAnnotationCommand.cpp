@@ -4,7 +4,7 @@
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/records/SessionStatus.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
-#include "reviewtool/view/ViewMediators.h"
+#include "reviewtool/view/ViewControllerMediator.h"
 
 namespace Orvex::ReviewTool::Controller::Commands {
 

@@ -3,8 +3,8 @@
 #include "platform/async/Worker.h"
 #include "platform/media/Pictures.h"
 #include "reviewtool/records/ReviewJson.h"
-#include "reviewtool/shell/ApplicationState.h"
 #include "reviewtool/shell/Config.h"
+#include "reviewtool/shell/LoginState.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
 
 #include <QUrl>

@@ -1,5 +1,6 @@
+#include "reviewtool/interface/TopMenuViewComponent.h"
+
 #include "baselib/tweens/TweenEasing.h"
-#include "reviewtool/interface/ShellViews.h"
 #include "reviewtool/shell/Config.h"
 
 namespace Orvex::ReviewTool::View::Components {

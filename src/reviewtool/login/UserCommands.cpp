@@ -5,6 +5,7 @@
 #include "reviewtool/login/SavedLogin.h"
 #include "reviewtool/shell/ApplicationProxy.h"
 #include "reviewtool/shell/CommandLog.h"
+#include "reviewtool/shell/LoginState.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
 
 namespace Orvex::ReviewTool::Controller::Commands::User {

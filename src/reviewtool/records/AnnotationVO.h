@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/math/Math.h"
-#include "reviewtool/records/UserVO.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -33,12 +32,5 @@ struct AnnotationVO {
 };
 
 using AnnotationPtr = std::shared_ptr<const AnnotationVO>;
-
-/// Who is to be given a role on a session.
-struct AssignUserParams {
-    QString sessionId;
-    QString userRole;
-    UserVO user;
-};
 
 } // namespace Orvex::ReviewTool::Model::VO

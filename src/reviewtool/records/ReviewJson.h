@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/storage/Json.h"
+#include "reviewtool/records/SessionItemDataVO.h"
+#include "reviewtool/records/SessionItemStatusVO.h"
 #include "reviewtool/records/SessionVO.h"
+#include "reviewtool/records/UserVO.h"
 
 // Reading and writing the service's records. Readers throw JsonError on a value of the wrong kind.
 namespace Orvex::ReviewTool::Model::VO {

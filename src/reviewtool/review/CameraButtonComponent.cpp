@@ -1,6 +1,7 @@
+#include "reviewtool/review/CameraButtonComponent.h"
+
 #include "baselib/tweens/ImageColorTweenComponent.h"
 #include "reviewtool/records/SessionStatus.h"
-#include "reviewtool/review/ReviewItems.h"
 
 namespace Orvex::ReviewTool::View::Components {
 

@@ -2,7 +2,9 @@
 
 #include "baselib/tweens/ImageColorTweenComponent.h"
 #include "platform/scene/Behaviour.h"
-#include "reviewtool/review/ReviewItems.h"
+#include "reviewtool/review/CameraButtonComponent.h"
+#include "reviewtool/review/FeedbackItemComponent.h"
+#include "reviewtool/review/ReviewItemComponent.h"
 #include "reviewtool/shell/IViewComponent.h"
 
 #include <QQmlComponent>
@@ -11,7 +13,7 @@ namespace Orvex::ReviewTool::View::Components {
 
 /// The review screen: the item list on a panel at the left that slides away, the earlier feedback of an item in its
 /// place, the camera presets at the right and the three decisions at the bottom.
-class ReviewViewComponent : public Behaviour, public IViewComponent {
+class ReviewViewComponent : public Orvex::Behaviour, public Orvex::ReviewTool::View::Components::IViewComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Element* topPanel MEMBER _TopPanel)

@@ -3,6 +3,7 @@
 #include "core/notes/OrvexBikesNotes.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/interface/DialogVO.h"
+#include "reviewtool/records/AssignUserParams.h"
 #include "reviewtool/records/FormatUtils.h"
 #include "reviewtool/records/SessionStatus.h"
 

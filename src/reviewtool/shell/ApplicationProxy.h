@@ -3,6 +3,7 @@
 #include "core/CoreBehaviour.h"
 #include "platform/mvc/Proxy.h"
 #include "reviewtool/shell/ApplicationState.h"
+#include "reviewtool/shell/MenuState.h"
 
 namespace Orvex::ReviewTool::Model::Proxies {
 

@@ -5,33 +5,10 @@
 #include "platform/ui/TextElement.h"
 #include "reviewtool/shell/IViewComponent.h"
 
-// The small pieces of the frame around every screen.
 namespace Orvex::ReviewTool::View::Components {
 
-/// Where the user is: the screen's name, or the open session's title.
-class HeaderViewComponent : public Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(Orvex::TextElement* breadCrumb MEMBER BreadCrumb)
-
-public:
-    TextElement* BreadCrumb = nullptr;
-};
-
-/// The interface's background, behind every screen but the review screen.
-class UIBackgroundComponent : public Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-};
-
-/// A loading view that nothing shows.
-class LoadingViewComponent : public Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-};
-
 /// The hamburger menu with the session list, log-out and exit.
-class TopMenuViewComponent : public Behaviour, public IViewComponent {
+class TopMenuViewComponent : public Orvex::Behaviour, public Orvex::ReviewTool::View::Components::IViewComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Button* blockerButton MEMBER _BlockerButton)

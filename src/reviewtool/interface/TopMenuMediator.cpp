@@ -1,7 +1,8 @@
-#include "reviewtool/interface/ShellMediators.h"
+#include "reviewtool/interface/TopMenuMediator.h"
 
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/interface/DialogVO.h"
+#include "reviewtool/shell/LoginState.h"
 
 #include <QCoreApplication>
 
@@ -10,15 +11,6 @@ namespace Orvex::ReviewTool::View::Mediators {
 using Model::Enums::LoginState;
 using Model::VO::DialogVO;
 using Model::VO::UserVO;
-
-void HeaderMediator::HandleStateChanged(ApplicationState aState) {
-    static const QStringList NAMES{"none", "login", "sessionlist", "review", "configurator"};
-    if (!_View)
-        return;
-    const auto* client = TheReviewManagementProxy();
-    const bool isReview = aState == ApplicationState::Review && client && client->CurrentSession();
-    _View->BreadCrumb->SetText(isReview ? client->CurrentSession()->title : NAMES[static_cast<int>(aState)]);
-}
 
 void TopMenuMediator::OnRegister() {
     if (!_View)
@@ -80,16 +72,6 @@ void TopMenuMediator::HandleExitClick() {
     SendNotification(Notes::SHOW_DIALOG,
                      DialogVO::Question("Exit Application", "Are you sure you want to exit the application?",
                                         [](int) { QCoreApplication::quit(); }));
-}
-
-void UIBackgroundMediator::OnRegister() {
-    if (_View)
-        _View->Object()->SetActive(true);
-}
-
-void UIBackgroundMediator::HandleStateChanged(ApplicationState aState) {
-    if (_View)
-        _View->Object()->SetActive(aState != ApplicationState::Review);
 }
 
 } // namespace Orvex::ReviewTool::View::Mediators

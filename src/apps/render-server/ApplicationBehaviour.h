@@ -7,7 +7,7 @@ namespace Orvex::RenderServer {
 class ApplicationFacade;
 
 /// Starts the render server's facade when its scene starts, and disposes of it when the scene ends.
-class ApplicationBehaviour : public Core::CoreBehaviour {
+class ApplicationBehaviour : public Orvex::Core::CoreBehaviour {
     Q_OBJECT
     QML_NAMED_ELEMENT(RenderServerBehaviour)
 

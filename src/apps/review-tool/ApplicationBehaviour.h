@@ -7,7 +7,7 @@ namespace Orvex::ReviewTool {
 class ApplicationFacade;
 
 /// Starts the review tool's facade when its scene starts, and disposes of it when the scene ends.
-class ApplicationBehaviour : public Core::CoreBehaviour {
+class ApplicationBehaviour : public Orvex::Core::CoreBehaviour {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReviewToolBehaviour)
 

@@ -8,7 +8,7 @@ namespace Orvex::ReviewTool::View::Components {
 
 /// A mark drawn on the snapshot: an arrow whose head is at the pressed point, or a circle round it. It grows as the
 /// pointer is dragged away, and can be picked while no tool is chosen.
-class AnnotationIcon : public Button {
+class AnnotationIcon : public Orvex::Button {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int type MEMBER _Type)

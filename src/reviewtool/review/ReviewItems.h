@@ -9,7 +9,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// An item of the session: its title, its decision's picture and, when it has any, the count of its feedback.
-class ReviewItemComponent : public Button {
+class ReviewItemComponent : public Orvex::Button {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* label MEMBER Label)
@@ -34,7 +34,7 @@ protected:
 };
 
 /// One earlier annotation of an item.
-class FeedbackItemComponent : public Element {
+class FeedbackItemComponent : public Orvex::Element {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::ImageElement* statusIcon MEMBER StatusIcon)
@@ -58,7 +58,7 @@ public:
 };
 
 /// Turns the camera to a preset; the active one is larger and in the accent colour.
-class CameraButtonComponent : public Button {
+class CameraButtonComponent : public Orvex::Button {
     Q_OBJECT
     QML_ELEMENT
     /// The preset: degrees of yaw.

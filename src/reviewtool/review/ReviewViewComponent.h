@@ -11,7 +11,7 @@ namespace Orvex::ReviewTool::View::Components {
 
 /// The review screen: the item list on a panel at the left that slides away, the earlier feedback of an item in its
 /// place, the camera presets at the right and the three decisions at the bottom.
-class ReviewViewComponent : public Behaviour, public IViewComponent {
+class ReviewViewComponent : public Orvex::Behaviour, public IViewComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Element* topPanel MEMBER _TopPanel)

@@ -25,7 +25,7 @@ struct SessionRow {
 };
 
 /// The review sessions, with the columns of the user's role. Each role has its header, the child named after it.
-class SessionListViewComponent : public Behaviour, public IViewComponent {
+class SessionListViewComponent : public Orvex::Behaviour, public IViewComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<Orvex::Element*> headers MEMBER _Headers)

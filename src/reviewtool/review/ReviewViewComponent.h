@@ -6,6 +6,7 @@
 #include "reviewtool/shell/IViewComponent.h"
 
 #include <QQmlComponent>
+#include <QQmlListProperty>
 
 namespace Orvex::ReviewTool::View::Components {
 
@@ -39,7 +40,8 @@ class ReviewViewComponent : public Orvex::Behaviour, public IViewComponent {
     Q_PROPERTY(QUrl approvedTexture MEMBER _ApprovedTexture)
     Q_PROPERTY(QUrl rejectedTexture MEMBER _RejectedTexture)
     Q_PROPERTY(QUrl changesTexture MEMBER _ChangesTexture)
-    Q_PROPERTY(QList<Orvex::ReviewTool::View::Components::CameraButtonComponent*> cameraButtons MEMBER _CameraButtons)
+    Q_PROPERTY(QQmlListProperty<Orvex::ReviewTool::View::Components::CameraButtonComponent> cameraButtons READ
+                   QmlCameraButtons)
     Q_PROPERTY(QString defaultCameraPreset MEMBER _DefaultCameraPreset)
 
 public:
@@ -88,6 +90,7 @@ protected:
     void Awake() override;
 
 private:
+    QQmlListProperty<CameraButtonComponent> QmlCameraButtons() { return {this, &_CameraButtons}; }
     QUrl StatusPicture(const QString& aStatus) const;
     void SetDecisionLabel(Button* aButton, const QString& aText, bool aOutlined);
     void ToggleLeftPanel();

@@ -5,6 +5,7 @@
 #include "reviewtool/shell/IViewComponent.h"
 
 #include <QQmlComponent>
+#include <QQmlListProperty>
 
 namespace Orvex::ReviewTool::View::Components {
 
@@ -28,7 +29,7 @@ struct SessionRow {
 class SessionListViewComponent : public Orvex::Behaviour, public IViewComponent {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<Orvex::Element*> headers MEMBER _Headers)
+    Q_PROPERTY(QQmlListProperty<Orvex::Element> headers READ QmlHeaders)
     Q_PROPERTY(QQmlComponent* itemTemplate MEMBER _ItemTemplate)
     Q_PROPERTY(QQuickItem* itemsContainer MEMBER _ItemsContainer)
     Q_PROPERTY(QUrl approvedTexture MEMBER _ApprovedTexture)
@@ -54,6 +55,7 @@ public:
     const std::vector<SessionItemComponent*>& Rows() const { return _SessionItems; }
 
 private:
+    QQmlListProperty<Element> QmlHeaders() { return {this, &_Headers}; }
     QUrl StatusPicture(const QString& aWord) const;
 
     QList<Element*> _Headers;

@@ -9,7 +9,7 @@ namespace Orvex::Core {
 ///
 /// Unless the scene sets them, the three flags are on when ORVEX_DEBUG_LOGS, ORVEX_STAGING_FEEDS and ORVEX_TEST_FEEDS
 /// are 1.
-class CoreBehaviour : public Behaviour {
+class CoreBehaviour : public Orvex::Behaviour {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool debugLogs MEMBER DebugLogs)

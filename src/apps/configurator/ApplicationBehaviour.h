@@ -9,7 +9,7 @@ namespace Orvex::Bikes {
 class ApplicationFacade;
 
 /// The spine of the main scene: it starts the facade when the scene starts, and disposes of it when the scene ends.
-class ApplicationBehaviour : public BaseApplicationBehaviour {
+class ApplicationBehaviour : public Orvex::Bikes::BaseApplicationBehaviour {
     Q_OBJECT
     QML_ELEMENT
 

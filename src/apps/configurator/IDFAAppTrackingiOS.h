@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Where a device that has an advertising identifier asks for leave to use it. A desktop has none to ask for.
-class IDFAAppTrackingiOS : public Behaviour {
+class IDFAAppTrackingiOS : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

@@ -4,6 +4,15 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Behaviour.h"
 
+/// What a QML tween names as its base: ORVEX_TWEEN_BASE(LinearTweenComponent<float>). moc cannot read a template base,
+/// and the QML type description made from its output would lose all that the tween inherits; QML sees the behaviour
+/// beneath the template anyway, so moc is shown that.
+#ifdef Q_MOC_RUN
+#define ORVEX_TWEEN_BASE(...) Orvex::Behaviour
+#else
+#define ORVEX_TWEEN_BASE(...) __VA_ARGS__
+#endif
+
 namespace Orvex::ReviewTool::View::Components {
 
 struct TweenOptions {

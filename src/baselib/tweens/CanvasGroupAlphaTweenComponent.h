@@ -6,7 +6,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// Fades its element and all in it.
-class CanvasGroupAlphaTweenComponent : public LinearTweenComponent<float> {
+class CanvasGroupAlphaTweenComponent : public ORVEX_TWEEN_BASE(LinearTweenComponent<float>) {
     Q_OBJECT
     QML_ELEMENT
 

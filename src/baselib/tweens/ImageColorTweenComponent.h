@@ -6,7 +6,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// Tweens the colour of the image or text that it is on.
-class ImageColorTweenComponent : public BaseTweenComponent<QColor> {
+class ImageColorTweenComponent : public ORVEX_TWEEN_BASE(BaseTweenComponent<QColor>) {
     Q_OBJECT
     QML_ELEMENT
 

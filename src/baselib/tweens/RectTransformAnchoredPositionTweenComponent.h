@@ -6,7 +6,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// Slides its element.
-class RectTransformAnchoredPositionTweenComponent : public LinearTweenComponent<Vector2> {
+class RectTransformAnchoredPositionTweenComponent : public ORVEX_TWEEN_BASE(LinearTweenComponent<Vector2>) {
     Q_OBJECT
     QML_ELEMENT
 

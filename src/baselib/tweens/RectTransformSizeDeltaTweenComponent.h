@@ -6,7 +6,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// Resizes its element.
-class RectTransformSizeDeltaTweenComponent : public LinearTweenComponent<Vector2> {
+class RectTransformSizeDeltaTweenComponent : public ORVEX_TWEEN_BASE(LinearTweenComponent<Vector2>) {
     Q_OBJECT
     QML_ELEMENT
 

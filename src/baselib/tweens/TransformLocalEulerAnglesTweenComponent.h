@@ -6,7 +6,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// Turns its object, each axis the shorter way round.
-class TransformLocalEulerAnglesTweenComponent : public BaseTweenComponent<Vector3> {
+class TransformLocalEulerAnglesTweenComponent : public ORVEX_TWEEN_BASE(BaseTweenComponent<Vector3>) {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// Moves its object.
-class TransformLocalPositionTweenComponent : public LinearTweenComponent<Vector3> {
+class TransformLocalPositionTweenComponent : public ORVEX_TWEEN_BASE(LinearTweenComponent<Vector3>) {
     Q_OBJECT
     QML_ELEMENT
 

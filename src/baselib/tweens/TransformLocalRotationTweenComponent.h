@@ -6,7 +6,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// Turns its object the shorter way.
-class TransformLocalRotationTweenComponent : public BaseTweenComponent<Quaternion> {
+class TransformLocalRotationTweenComponent : public ORVEX_TWEEN_BASE(BaseTweenComponent<Quaternion>) {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// Scales its object.
-class TransformLocalScaleTweenComponent : public LinearTweenComponent<Vector3> {
+class TransformLocalScaleTweenComponent : public ORVEX_TWEEN_BASE(LinearTweenComponent<Vector3>) {
     Q_OBJECT
     QML_ELEMENT
 

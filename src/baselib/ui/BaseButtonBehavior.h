@@ -6,7 +6,7 @@
 namespace Vosk::StageLib::UI {
 
 /// A fading view with named buttons, whose clicks it reports by name.
-class BaseButtonBehavior : public BaseFadeTransitionBehavior {
+class BaseButtonBehavior : public Vosk::StageLib::UI::BaseFadeTransitionBehavior {
     Q_OBJECT
     QML_ELEMENT
 

@@ -13,7 +13,7 @@
 namespace Orvex::Bikes::Configuration {
 
 /// The scene's part of the bike data: the models on offer, and how the configure screens present a bike.
-class BikeConfiguration : public Behaviour {
+class BikeConfiguration : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace Orvex::Bikes {
 
 /// Opens the maker's video channel in the video application or, if none takes over within a second, on the web.
-class LinkManager : public Behaviour {
+class LinkManager : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ namespace Orvex::Bikes {
 
 /// The part of the configurator's application behaviour that every layer may use: the frame rate, the back key, and a
 /// place for tasks that last as long as the application.
-class BaseApplicationBehaviour : public Core::CoreBehaviour {
+class BaseApplicationBehaviour : public Orvex::Core::CoreBehaviour {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(float updateInterval MEMBER _UpdateInterval)

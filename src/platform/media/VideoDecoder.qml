@@ -8,7 +8,9 @@ MediaPlayer {
     readonly property bool ready: mediaStatus === MediaPlayer.LoadedMedia || mediaStatus === MediaPlayer.BufferedMedia
     readonly property string failure: mediaStatus === MediaPlayer.InvalidMedia || error !== MediaPlayer.NoError
                                       ? errorString || "The video is damaged" : ""
-    readonly property size pictureSize: metaData.value(MediaMetaData.Resolution) ?? Qt.size(0, 0)
+    // Qt Multimedia describes MediaMetaData, the holder of these keys, as a value type, whose name qmllint does not look
+    // up in a script; the engine finds it.
+    readonly property size pictureSize: metaData.value(MediaMetaData.Resolution) ?? Qt.size(0, 0) // qmllint disable unqualified
     // Cleared by the player once it has seen it.
     property bool ended: false
 
@@ -22,6 +24,6 @@ MediaPlayer {
         sourceComponent: AudioOutput {}
     }
 
-    audioOutput: sound.item
+    audioOutput: sound.item as AudioOutput
     onMediaStatusChanged: if (mediaStatus === MediaPlayer.EndOfMedia) ended = true
 }

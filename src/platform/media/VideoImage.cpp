@@ -5,12 +5,13 @@
 namespace Orvex {
 namespace {
 
-QQuickItem* MakeSurface(QQuickItem* aParent) {
+QQuickItem* MakeSurface(VideoImage* aImage) {
     QQmlComponent component(&Scene::Engine(), QUrl("qrc:/qt/qml/Orvex/Platform/media/VideoSurface.qml"));
-    QObject* surface = component.createWithInitialProperties({{"parent", QVariant::fromValue(aParent)}});
+    QObject* surface = component.createWithInitialProperties(
+        {{"parent", QVariant::fromValue<QQuickItem*>(aImage)}, {"image", QVariant::fromValue(aImage)}});
     if (!surface)
         throw std::runtime_error(component.errorString().toStdString());
-    surface->setParent(aParent);
+    surface->setParent(aImage);
     return qobject_cast<QQuickItem*>(surface);
 }
 

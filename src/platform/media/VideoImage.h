@@ -7,7 +7,7 @@ namespace Orvex {
 
 /// Shows a VideoPlayer's picture; nothing while it has no player. Of its colour only the alpha counts. A player feeds
 /// one image at a time, and should be given to it before it plays.
-class VideoImage : public Graphic {
+class VideoImage : public Orvex::Graphic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Fit fit MEMBER _Fit NOTIFY fitChanged)

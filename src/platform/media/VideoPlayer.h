@@ -9,7 +9,7 @@ namespace Orvex {
 ///
 /// Qt Multimedia is loaded by the first Prepare, so an application that plays nothing does not pay for it. The events
 /// are raised inside a frame.
-class VideoPlayer : public Behaviour {
+class VideoPlayer : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString url READ Url WRITE SetUrl)

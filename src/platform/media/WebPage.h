@@ -11,7 +11,7 @@ namespace Orvex {
 ///
 /// A page speaks to the application by opening an address of MESSAGE_SCHEME: "orvex-page://close" is not followed
 /// but raised as the message "close".
-class WebPage : public Behaviour {
+class WebPage : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* view MEMBER _View)

@@ -12,7 +12,7 @@ namespace Orvex {
 /// A perspective camera on a Node3D, looking along the node's +z. Screen positions are pixels, y up.
 ///
 /// While it is active and enabled and has a target, the DrawSchedule keeps that target up to date.
-class Camera : public Behaviour {
+class Camera : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor backgroundColor READ BackgroundColor WRITE SetBackgroundColor)

@@ -8,7 +8,7 @@ namespace Orvex {
 /// touches it, faint and wide where it is high above. It is worked out again when the caster's parts change.
 ///
 /// It belongs on a Node3D at the world's origin, to which it adds a MeshRenderer.
-class ContactShadow : public Behaviour {
+class ContactShadow : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Node3D* caster READ Caster WRITE SetCaster)

@@ -10,7 +10,7 @@ namespace Orvex {
 ///
 /// The local transform is relative to the nearest ancestor that is a 3D node. Giving a node another parent keeps its
 /// local transform.
-class Node3D : public SceneObject {
+class Node3D : public Orvex::SceneObject {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 namespace Orvex {
 
 /// A lamp at its Node3D that adds to the studio's light while it is active and enabled.
-class PointLight : public Behaviour {
+class PointLight : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER Color)

@@ -5,7 +5,7 @@
 namespace Orvex {
 
 /// Stands for the image marker in the scene. The tracker tells it whether the camera sees the marker.
-class ImageTarget : public Behaviour {
+class ImageTarget : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

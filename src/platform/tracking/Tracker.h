@@ -12,7 +12,7 @@ namespace Orvex {
 ///
 /// This is the side that the scene sees. The one that needs the camera and vision libraries is CameraTracker, in a
 /// library of its own.
-class Tracker : public Behaviour {
+class Tracker : public Orvex::Behaviour {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -6,7 +6,7 @@ namespace Orvex {
 
 /// An element that reports clicks. It has no look of its own: its children show `pressed`, `selected` and
 /// `interactable`.
-class Button : public PointerArea {
+class Button : public Orvex::PointerArea {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)

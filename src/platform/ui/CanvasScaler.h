@@ -8,7 +8,7 @@ namespace Orvex {
 
 /// The standard scaler of a UICanvas: it keeps the canvas's area at that of the reference resolution, so the scale
 /// does not change when the device is turned.
-class CanvasScaler : public Behaviour {
+class CanvasScaler : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QSizeF referenceResolution MEMBER _ReferenceResolution)

@@ -21,7 +21,7 @@ inline QPointF ToPoint(Vector2 aVector) {
 /// does: two anchors as fractions of the parent, a pivot, the pivot's position relative to the anchors, and the size
 /// beyond the anchors. Setting an anchor, the position or the size selects the second way, so do not mix them; the
 /// getters work in both. Offset, scale and angle only change how it is drawn and hit, and go with either.
-class Element : public SceneObject {
+class Element : public Orvex::SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QPointF anchorMin READ QmlAnchorMin WRITE SetQmlAnchorMin NOTIFY rectChanged)

@@ -7,7 +7,7 @@
 namespace Orvex {
 
 /// An element that draws something in a colour: the base of texts and images.
-class Graphic : public Element {
+class Graphic : public Orvex::Element {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)

@@ -6,7 +6,7 @@ namespace Orvex {
 
 /// Gives each visible child the cell size and places the children in rows, from the top left. Its implicit size is
 /// that of all its cells, so it can be the content of a scroll view.
-class GridLayoutGroup : public Element {
+class GridLayoutGroup : public Orvex::Element {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QSizeF cellSize MEMBER _CellSize NOTIFY cellsChanged)

@@ -9,7 +9,7 @@ namespace Orvex {
 
 /// The state of a picture or a coloured area: Picture.qml, Icon.qml and Panel.qml draw it. As a texture provider it
 /// can be the source of any ShaderEffect.
-class ImageElement : public Graphic {
+class ImageElement : public Orvex::Graphic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY pictureChanged)

@@ -6,7 +6,7 @@
 namespace Orvex {
 
 /// An element that follows one press of finger or mouse. Positions are screen pixels, y up.
-class PointerArea : public Element {
+class PointerArea : public Orvex::Element {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)

@@ -6,7 +6,7 @@
 namespace Orvex {
 
 /// The state of a scrolling area; Scroller.qml gives it its flickable.
-class ScrollView : public Element {
+class ScrollView : public Orvex::Element {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* flickable READ Flickable WRITE SetFlickable)

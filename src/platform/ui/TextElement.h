@@ -5,7 +5,7 @@
 namespace Orvex {
 
 /// The state of a text; Label.qml draws it. It is plain text unless the scene sets `richText`.
-class TextElement : public Graphic {
+class TextElement : public Orvex::Graphic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)

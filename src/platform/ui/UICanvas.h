@@ -5,7 +5,7 @@
 namespace Orvex {
 
 /// The top of an interface. A root canvas covers the screen, and one of its units is `scaleFactor` pixels.
-class UICanvas : public Element {
+class UICanvas : public Orvex::Element {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float scaleFactor READ ScaleFactor WRITE SetScaleFactor NOTIFY scaleFactorChanged)

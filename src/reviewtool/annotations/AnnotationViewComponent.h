@@ -13,7 +13,7 @@ namespace Orvex::ReviewTool::View::Components {
 
 /// The annotation dialog: a still of the 3D view to draw arrows and circles on, a comment, an optional reference
 /// picture, and a bar to page through the item's earlier feedback.
-class AnnotationViewComponent : public Behaviour, public IViewComponent {
+class AnnotationViewComponent : public Orvex::Behaviour, public IViewComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* reviewerLabel MEMBER _ReviewerLabel)

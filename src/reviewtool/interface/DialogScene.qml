@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Orvex.Platform
@@ -68,13 +70,15 @@ Element {
 
                 // The choices are names from the service: the stock entries would read markup in them.
                 delegate: ItemDelegate {
+                    id: choice
+
                     required property string modelData
                     required property int index
 
                     width: choices.width
                     highlighted: choices.highlightedIndex === index
                     contentItem: Text {
-                        text: modelData
+                        text: choice.modelData
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter

@@ -10,7 +10,7 @@ namespace Orvex::ReviewTool::View::Components {
 
 /// The modal dialog of every question and error. A click hides it first and then calls its button's callback with
 /// the drop-down's chosen index.
-class DialogViewComponent : public Behaviour, public IViewComponent {
+class DialogViewComponent : public Orvex::Behaviour, public IViewComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* title MEMBER _Title)

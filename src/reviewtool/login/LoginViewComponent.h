@@ -8,7 +8,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// The sign-in form. The inputs are Qt Quick text inputs; the password one hides what is typed.
-class LoginViewComponent : public Behaviour, public IViewComponent {
+class LoginViewComponent : public Orvex::Behaviour, public IViewComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* usernameInput MEMBER _UsernameInput)

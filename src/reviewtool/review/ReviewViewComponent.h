@@ -8,6 +8,7 @@
 #include "reviewtool/shell/IViewComponent.h"
 
 #include <QQmlComponent>
+#include <QQmlListProperty>
 
 namespace Orvex::ReviewTool::View::Components {
 
@@ -41,7 +42,8 @@ class ReviewViewComponent : public Orvex::Behaviour, public Orvex::ReviewTool::V
     Q_PROPERTY(QUrl approvedTexture MEMBER _ApprovedTexture)
     Q_PROPERTY(QUrl rejectedTexture MEMBER _RejectedTexture)
     Q_PROPERTY(QUrl changesTexture MEMBER _ChangesTexture)
-    Q_PROPERTY(QList<Orvex::ReviewTool::View::Components::CameraButtonComponent*> cameraButtons MEMBER _CameraButtons)
+    Q_PROPERTY(QQmlListProperty<Orvex::ReviewTool::View::Components::CameraButtonComponent> cameraButtons READ
+                   QmlCameraButtons)
     Q_PROPERTY(QString defaultCameraPreset MEMBER _DefaultCameraPreset)
 
 public:
@@ -90,6 +92,7 @@ protected:
     void Awake() override;
 
 private:
+    QQmlListProperty<CameraButtonComponent> QmlCameraButtons() { return {this, &_CameraButtons}; }
     QUrl StatusPicture(const QString& aStatus) const;
     void SetDecisionLabel(Button* aButton, const QString& aText, bool aOutlined);
     void ToggleLeftPanel();

@@ -7,7 +7,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// One row of the session list: a button for the whole row, and two more on its approver and reviewer cells.
-class SessionItemComponent : public Button {
+class SessionItemComponent : public Orvex::Button {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::ImageElement* internalStatusIcon MEMBER InternalStatusIcon)

@@ -5,6 +5,7 @@
 #include "reviewtool/shell/IViewComponent.h"
 
 #include <QQmlComponent>
+#include <QQmlListProperty>
 
 namespace Orvex::ReviewTool::View::Components {
 
@@ -25,10 +26,10 @@ struct SessionRow {
 };
 
 /// The review sessions, with the columns of the user's role. Each role has its header, the child named after it.
-class SessionListViewComponent : public Behaviour, public IViewComponent {
+class SessionListViewComponent : public Orvex::Behaviour, public IViewComponent {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<Orvex::Element*> headers MEMBER _Headers)
+    Q_PROPERTY(QQmlListProperty<Orvex::Element> headers READ QmlHeaders)
     Q_PROPERTY(QQmlComponent* itemTemplate MEMBER _ItemTemplate)
     Q_PROPERTY(QQuickItem* itemsContainer MEMBER _ItemsContainer)
     Q_PROPERTY(QUrl approvedTexture MEMBER _ApprovedTexture)
@@ -54,6 +55,7 @@ public:
     const std::vector<SessionItemComponent*>& Rows() const { return _SessionItems; }
 
 private:
+    QQmlListProperty<Element> QmlHeaders() { return {this, &_Headers}; }
     QUrl StatusPicture(const QString& aWord) const;
 
     QList<Element*> _Headers;

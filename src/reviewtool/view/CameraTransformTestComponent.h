@@ -9,7 +9,7 @@ namespace Orvex::ReviewTool::View::Components {
 
 /// A developer's aid placed in a scene by hand: setting `updateCamera` sends the pose given here to the review tool's
 /// camera once.
-class CameraTransformTestComponent : public Behaviour {
+class CameraTransformTestComponent : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVector3D cameraPosition MEMBER CameraPosition)

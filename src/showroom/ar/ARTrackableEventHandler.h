@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Sits beside an ImageTarget: shows what lies under the target only while the marker is seen, and tells of the change.
-class ARTrackableEventHandler : public Behaviour {
+class ARTrackableEventHandler : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Sits beside the Tracker and has its camera focus by itself, again after every pause.
-class AutoFocusSettings : public Behaviour {
+class AutoFocusSettings : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace Orvex::ReviewTool::View::Components {
 
 /// Marks an element inside which a touch starts neither an orbit nor a zoom.
-class CameraUIBlockerComponent : public Behaviour {
+class CameraUIBlockerComponent : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

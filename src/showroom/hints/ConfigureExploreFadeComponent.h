@@ -7,7 +7,7 @@ namespace Orvex::Bikes::View::Components::ViewController {
 
 /// Fades its element out while the configuration camera is dragged into its orbit, and back in afterwards. It sets the
 /// element's alpha and input, so give it an element that nothing else fades.
-class ConfigureExploreFadeComponent : public Behaviour {
+class ConfigureExploreFadeComponent : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Shows the scene texture in the interface, with a vignette and, in AR, the grain of a camera picture.
-class SceneImage : public Behaviour {
+class SceneImage : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::RenderTextureSource* source MEMBER _Source)

@@ -6,7 +6,7 @@
 namespace Orvex::ReviewTool::View::Mediators {
 
 /// What lies behind the bike: the backdrop of its range, and the dark one of the technology close-ups.
-class SceneImageContainer : public Behaviour {
+class SceneImageContainer : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Bikes::View::Components::SceneImage* sceneImage MEMBER _SceneImage)

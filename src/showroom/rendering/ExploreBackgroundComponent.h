@@ -6,7 +6,7 @@
 namespace Orvex::Bikes::View::Components::ViewController {
 
 /// Draws a quad behind the picture of its object's camera, which shifts and scales as the camera moves round the bike.
-class ExploreBackgroundComponent : public Behaviour {
+class ExploreBackgroundComponent : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

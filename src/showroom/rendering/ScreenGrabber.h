@@ -6,7 +6,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Captures, on request, the next picture that the camera of its object renders.
-class ScreenGrabber : public Behaviour {
+class ScreenGrabber : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isDebug MEMBER IsDebug)

@@ -6,7 +6,7 @@
 namespace Orvex::DeveloperTools {
 
 /// Shows the smoothed frame time and rate along the bottom of the screen, over everything else.
-class FrameRateDisplay : public Behaviour {
+class FrameRateDisplay : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ namespace Orvex::DeveloperTools {
 
 /// Takes a large product picture with a transparent background through the camera of its object, and writes it as a
 /// PNG file into the folder above the working folder. A picture that cannot be made or written is logged as an error.
-class ScreenShotScript : public Behaviour {
+class ScreenShotScript : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int width MEMBER Width)

@@ -6,7 +6,7 @@ namespace Orvex::DeveloperTools {
 
 /// Shoots bikes from all round, into files named "<bike>_<number>.png". The bikes are the children of the bike root
 /// from the second on; the first is their floor, where a ContactShadow is given each bike in turn.
-class ScreenShotScriptReview : public ScreenShotScript {
+class ScreenShotScriptReview : public Orvex::DeveloperTools::ScreenShotScript {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Node3D* bikeRoot MEMBER BikeRoot)

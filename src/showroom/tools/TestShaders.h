@@ -7,7 +7,7 @@ namespace Orvex::DeveloperTools {
 
 /// Switches every material to its mobile form, or to AR lighting from two given textures. A change takes effect in the
 /// next frame, and both end with the behaviour.
-class TestShaders : public Behaviour {
+class TestShaders : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool mobileShaders MEMBER MobileShaders)

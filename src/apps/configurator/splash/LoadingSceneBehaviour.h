@@ -8,7 +8,7 @@ namespace Orvex::Bikes {
 
 /// Plays the splash video once, then brings in the main scene and removes the splash. A video that is missing, fails or
 /// stalls only shortens the wait.
-class LoadingSceneBehaviour : public Behaviour {
+class LoadingSceneBehaviour : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::UICanvas* loaderCanvas MEMBER _LoaderCanvas)

@@ -5,7 +5,7 @@
 namespace Vosk::StageLib::UI {
 
 /// The circle, or ellipse, inscribed in the element.
-class CircleHitArea : public ShapedHitArea {
+class CircleHitArea : public Vosk::StageLib::UI::ShapedHitArea {
     Q_OBJECT
     QML_ELEMENT
 

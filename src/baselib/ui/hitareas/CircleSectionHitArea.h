@@ -6,7 +6,7 @@
 namespace Vosk::StageLib::UI {
 
 /// The ring section that a CircleSectionGraphic with the same settings draws.
-class CircleSectionHitArea : public ShapedHitArea, public RingSection {
+class CircleSectionHitArea : public Vosk::StageLib::UI::ShapedHitArea, public RingSection {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float innerRadius MEMBER InnerRadius)

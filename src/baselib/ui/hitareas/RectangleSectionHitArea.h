@@ -6,7 +6,7 @@
 namespace Vosk::StageLib::UI {
 
 /// A wedge of the element, from its centre upwards.
-class RectangleSectionHitArea : public ShapedHitArea {
+class RectangleSectionHitArea : public Vosk::StageLib::UI::ShapedHitArea {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float fillAmount MEMBER FillAmount)

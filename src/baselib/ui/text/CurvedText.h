@@ -5,7 +5,7 @@
 namespace Vosk::StageLib::UI {
 
 /// Bends its lines round a point: a glyph's distance from that point's vertical becomes a length of arc.
-class CurvedText : public GlyphText {
+class CurvedText : public Vosk::StageLib::UI::GlyphText {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QPointF curvePivot MEMBER _CurvePivot NOTIFY curveChanged)

@@ -5,7 +5,7 @@
 namespace Vosk::StageLib::UI {
 
 /// A text that records the rectangle its visible glyphs cover. Rectangles are y up, so their top() is the lower edge.
-class TextWithBounds : public GlyphText {
+class TextWithBounds : public Vosk::StageLib::UI::GlyphText {
     Q_OBJECT
     QML_ELEMENT
 

@@ -13,7 +13,7 @@ class MarkerModel;
 
 /// The tracker over a real camera. Frames are converted and searched on a worker, one at a time; those that arrive
 /// meanwhile are dropped but for the newest, so that neither the camera nor drawing ever waits.
-class CameraTracker : public Tracker {
+class CameraTracker : public Orvex::Tracker {
     Q_OBJECT
     QML_ELEMENT
 

@@ -2,6 +2,8 @@
 
 #include "reviewtool/interface/keyboard/WindowKeyBehaviour.h"
 
+#include <QQmlListProperty>
+
 namespace Orvex::ReviewTool::View::Components {
 
 /// Tab selects the next of its controls and Shift+Tab the previous, wrapping round; with none selected, Tab selects
@@ -9,7 +11,7 @@ namespace Orvex::ReviewTool::View::Components {
 class KeyboardSelectableGroupComponent : public Orvex::ReviewTool::View::Components::WindowKeyBehaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QQuickItem*> selectables MEMBER Selectables)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> selectables READ QmlSelectables)
 
 public:
     QList<QQuickItem*> Selectables;
@@ -19,6 +21,9 @@ public:
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
+private:
+    QQmlListProperty<QQuickItem> QmlSelectables() { return {this, &Selectables}; }
 };
 
 } // namespace Orvex::ReviewTool::View::Components

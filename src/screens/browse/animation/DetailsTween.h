@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components::Animation {
 
 /// Fades each element from the opacity it has. Input and position are left alone.
-class DetailsTween : public StaggeredTween {
+class DetailsTween : public Orvex::Bikes::View::Components::Animation::StaggeredTween {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float offset MEMBER Offset)

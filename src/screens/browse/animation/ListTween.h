@@ -6,7 +6,7 @@ namespace Orvex::Bikes::View::Components::Animation {
 
 /// Slides each element in from the side while fading it in, and back out. It moves the elements' offsets, so a row or
 /// a column may place them.
-class ListTween : public StaggeredTween {
+class ListTween : public Orvex::Bikes::View::Components::Animation::StaggeredTween {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float animX MEMBER AnimX)

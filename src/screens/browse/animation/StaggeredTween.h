@@ -10,7 +10,7 @@ namespace Orvex::Bikes::View::Components::Animation {
 
 /// Animates a list of elements one after another. A new run cancels the one under way, whose completion is then never
 /// called. While the behaviour's object is not active, every run is immediate.
-class StaggeredTween : public Behaviour {
+class StaggeredTween : public Orvex::Behaviour {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QQmlListProperty<Orvex::Element> list READ QmlList)

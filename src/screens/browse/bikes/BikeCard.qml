@@ -11,8 +11,8 @@ Element {
 
     GridViewItem {
         preferredSize: root.narrow ? Qt.size(360, 480) : Qt.size(720, 656)
-        preferredColSize: root.narrow ? Qt.point(2, 3) : Qt.point(1, 2)
-        maxColSize: root.narrow ? Qt.point(3, 4) : Qt.point(1, 2)
+        preferredColSize { x: root.narrow ? 2 : 1; y: root.narrow ? 3 : 2 }
+        maxColSize { x: root.narrow ? 3 : 1; y: root.narrow ? 4 : 2 }
     }
 
     Button {

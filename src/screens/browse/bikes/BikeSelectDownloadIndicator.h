@@ -8,7 +8,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// The progress ring over the card of a bike that is being downloaded.
-class BikeSelectDownloadIndicator : public Behaviour {
+class BikeSelectDownloadIndicator : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* downloadText MEMBER _DownloadText)

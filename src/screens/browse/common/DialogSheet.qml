@@ -7,6 +7,7 @@ Element {
 
     default property alias rows: column.data
     readonly property real innerWidth: column.width
+    readonly property real spacing: column.spacing
     readonly property real maximumInnerHeight: height - 2 * Theme.margin - 2 * Theme.spaceL
 
     anchors.fill: parent

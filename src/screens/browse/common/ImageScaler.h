@@ -6,7 +6,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Scales up a picture that is fitted into the screen, or into ParentElem, until it covers that area.
-class ImageScaler : public Behaviour {
+class ImageScaler : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float targetWidth MEMBER TargetWidth)

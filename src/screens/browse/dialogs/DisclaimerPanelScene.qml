@@ -38,7 +38,7 @@ Element {
         Scroller {
             id: scroller
             width: parent.width + Theme.spaceM
-            height: Math.min(text.height, sheet.maximumInnerHeight - title.height - parent.spacing)
+            height: Math.min(text.height, sheet.maximumInnerHeight - title.height - sheet.spacing)
 
             content: Column {
                 id: text

@@ -31,7 +31,7 @@ Element {
 
         Scroller {
             width: parent.width
-            height: Math.min(body.height, sheet.maximumInnerHeight - title.height - answers.height - 2 * parent.spacing)
+            height: Math.min(body.height, sheet.maximumInnerHeight - title.height - answers.height - 2 * sheet.spacing)
 
             content: Label {
                 id: body

@@ -11,7 +11,7 @@ namespace Orvex::Bikes::View::Components {
 
 /// A grid of cards that takes its columns from the screen's width and fades its cards in and out one after another.
 /// Make the cards with CreateItem, fill them, and hand them to Populate; from then on they belong to the grid.
-class GridView : public NavigatorViewItem {
+class GridView : public Orvex::Bikes::View::Components::NavigatorViewItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::GridLayoutGroup* gridGroup MEMBER GridGroup)

@@ -6,7 +6,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// The home screen: one column of large buttons under the picture of a bike.
-class RangeMenuView : public IconMenuView {
+class RangeMenuView : public Orvex::Bikes::View::Components::IconMenuView {
     Q_OBJECT
     QML_ELEMENT
 

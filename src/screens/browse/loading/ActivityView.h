@@ -6,7 +6,7 @@
 namespace Orvex::Bikes::View::Components::Loading {
 
 /// Sits on the spinner, and sees to it that the device's own busy indicator does not outlast it.
-class ActivityView : public Behaviour {
+class ActivityView : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 

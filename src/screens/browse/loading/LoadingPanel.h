@@ -8,7 +8,7 @@ namespace Orvex::Bikes::View::Components::Loading {
 
 /// The start-up screen with its percentage, and afterwards the veil behind the activity indicator. It sits on an image
 /// element, its background, and is shown when the scene opens.
-class LoadingPanel : public Behaviour {
+class LoadingPanel : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::ImageElement* renderItem MEMBER _RenderItem)

@@ -9,7 +9,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Slides from page to page with a back and a forward button. It needs at least one page.
-class NavigatorView : public Behaviour {
+class NavigatorView : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Button* backButton MEMBER BackButton)

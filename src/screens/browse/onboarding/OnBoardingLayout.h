@@ -7,7 +7,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// What lies over an onboarding video: the caption, the dots and the skip button.
-class OnBoardingLayout : public Behaviour {
+class OnBoardingLayout : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* title MEMBER _Title)

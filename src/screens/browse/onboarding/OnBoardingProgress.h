@@ -8,7 +8,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// The row of dots that tells which caption is on screen.
-class OnBoardingProgress : public Behaviour {
+class OnBoardingProgress : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* itemTemplate MEMBER _ItemTemplate)

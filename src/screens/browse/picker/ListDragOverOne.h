@@ -7,7 +7,7 @@ namespace Orvex {
 
 /// Sits on a pointer area over a list: a short drag steps the list by one row, and a press held for `maxTime` switches
 /// the area off and hands over to free dragging.
-class ListDragOverOne : public Behaviour {
+class ListDragOverOne : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Bikes::View::Components::Settings::ScrollList* list MEMBER _List)

@@ -15,7 +15,7 @@ namespace Orvex::Bikes::View::Components::Settings {
 ///
 /// A row's template fills its parent and holds the row's text element, followed by the marker "Selected" and the button
 /// "SelectButton" with its caption "Text".
-class ScrollList : public Element {
+class ScrollList : public Orvex::Element {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* itemTemplate MEMBER _ItemTemplate)

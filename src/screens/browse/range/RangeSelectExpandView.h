@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// The categories of an unfolded tile of the range screen.
-class RangeSelectExpandView : public TileExpandView {
+class RangeSelectExpandView : public Orvex::Bikes::View::Components::TileExpandView {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// The range screen: picture tiles, two across and three down. Its expand view is a RangeSelectExpandView.
-class RangeSelectView : public ExpandingTilesView {
+class RangeSelectView : public Orvex::Bikes::View::Components::ExpandingTilesView {
     Q_OBJECT
     QML_ELEMENT
 

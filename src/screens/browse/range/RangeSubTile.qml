@@ -5,7 +5,7 @@ import Orvex.Browse
 Button {
     GridViewItem {
         preferredSize: Qt.size(720, 180)
-        preferredColSize: Qt.point(1, 2)
+        preferredColSize { x: 1; y: 2 }
     }
 
     CardFace {

@@ -6,7 +6,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// The settings screen: a grid of icon buttons and the version line.
-class SettingsMenuView : public IconMenuView {
+class SettingsMenuView : public Orvex::Bikes::View::Components::IconMenuView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* headerText MEMBER HeaderText)

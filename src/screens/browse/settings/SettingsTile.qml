@@ -7,8 +7,8 @@ Button {
 
     GridViewItem {
         preferredSize: Qt.size(720, 176)
-        preferredColSize: Qt.point(1, 2)
-        maxColSize: Qt.point(1, 2)
+        preferredColSize { x: 1; y: 2 }
+        maxColSize { x: 1; y: 2 }
     }
 
     ButtonFace {

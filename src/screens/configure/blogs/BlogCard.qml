@@ -6,7 +6,7 @@ import Orvex.Browse
 Button {
     GridViewItem {
         preferredSize: Qt.size(340, 400)
-        preferredColSize: Qt.point(2, 3)
+        preferredColSize { x: 2; y: 3 }
     }
 
     CardFace {

@@ -8,7 +8,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// One accessory of the catalogue at full size, sliding in over the cards, with the way to a dealer.
-class AccessoryCatalogueDetailsView : public SlidingPanel {
+class AccessoryCatalogueDetailsView : public Orvex::Bikes::View::Components::SlidingPanel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* price MEMBER Price)

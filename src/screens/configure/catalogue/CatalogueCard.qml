@@ -9,8 +9,8 @@ Button {
 
     GridViewItem {
         preferredSize: Qt.size(300, 440)
-        preferredColSize: Qt.point(2, 3)
-        maxColSize: Qt.point(4, 5)
+        preferredColSize { x: 2; y: 3 }
+        maxColSize { x: 4; y: 5 }
     }
 
     CardFace {

@@ -8,7 +8,7 @@ namespace Orvex::Bikes::View::Components {
 
 /// The base of a button that is one of several choices. Its caption has a normal and a selected look, and exactly one
 /// of the two is active.
-class ChoiceLabels : public Behaviour {
+class ChoiceLabels : public Orvex::Behaviour {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Orvex::TextElement* label MEMBER _Label)

@@ -16,7 +16,7 @@ namespace Orvex::Bikes::View::Components {
 ///
 /// The mediator calls Initialize once. Dragging the thumb selects the dot it rests on for a tenth of a second, and a
 /// release selects the nearest dot; both raise ItemSelected with the dot's index.
-class FeatureSlider : public Behaviour {
+class FeatureSlider : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     /// The hint, which carries a fade of its own.

@@ -8,7 +8,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// The accessories of one category, as an accordion.
-class ConfigureListView : public ConfigureSceneView {
+class ConfigureListView : public Orvex::Bikes::View::Components::ConfigureSceneView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* rowTemplate MEMBER _Template)

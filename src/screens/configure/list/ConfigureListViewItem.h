@@ -9,7 +9,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// One row of an accessory list. It sits on a button, a tap on which opens and closes the row's details.
-class ConfigureListViewItem : public Behaviour {
+class ConfigureListViewItem : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* label MEMBER _Label)

@@ -10,7 +10,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// One accessory at length, with the button that adds or removes it.
-class ConfigureDetailsView : public ConfigureSceneView {
+class ConfigureDetailsView : public Orvex::Bikes::View::Components::ConfigureSceneView {
     Q_OBJECT
     QML_ELEMENT
     /// Its two images are the look for removing and the look for adding, in that order.

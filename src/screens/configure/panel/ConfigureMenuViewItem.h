@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// One button of the category menu.
-class ConfigureMenuViewItem : public ChoiceLabels {
+class ConfigureMenuViewItem : public Orvex::Bikes::View::Components::ChoiceLabels {
     Q_OBJECT
     QML_ELEMENT
 

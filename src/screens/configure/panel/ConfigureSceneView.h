@@ -8,7 +8,7 @@ namespace Orvex::Bikes::View::Components {
 
 /// What can stand beside the category menu: an accessory list or the details of one accessory. It fades through the
 /// DetailsTween on its object.
-class ConfigureSceneView : public Behaviour {
+class ConfigureSceneView : public Orvex::Behaviour {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -8,7 +8,7 @@ namespace Orvex::Bikes::View::Components {
 
 /// The full-screen overlay that plays one video of the video service on the packed player page, in landscape. Its own
 /// back button and the page's "close" message both raise OnBackButtonPressed; Dispose closes it.
-class VideoPlayerView : public Behaviour {
+class VideoPlayerView : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Button* backButton MEMBER BackButton)

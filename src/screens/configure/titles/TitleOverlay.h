@@ -28,7 +28,7 @@ struct TitleContent {
 ///
 /// It sits on the element that holds the items. Hide switches that element off at the end of its fade, which ends
 /// every fade that runs in it.
-class TitleOverlay : public Behaviour {
+class TitleOverlay : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     /// Behind the title; its colour follows the scene's background.

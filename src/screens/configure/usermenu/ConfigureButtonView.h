@@ -6,7 +6,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Draws the eye to the configure button by letting its wrench give a few turns.
-class ConfigureButtonView : public Behaviour {
+class ConfigureButtonView : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Element* wrench MEMBER _Wrench)

@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// One button of the variant strip.
-class BikeSelectorViewItem : public ChoiceLabels {
+class BikeSelectorViewItem : public Orvex::Bikes::View::Components::ChoiceLabels {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* price MEMBER _Price)

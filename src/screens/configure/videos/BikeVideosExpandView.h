@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// The videos of the unfolded category of the bike videos screen, under a copy of its tile.
-class BikeVideosExpandView : public TileExpandView {
+class BikeVideosExpandView : public Orvex::Bikes::View::Components::TileExpandView {
     Q_OBJECT
     QML_ELEMENT
 

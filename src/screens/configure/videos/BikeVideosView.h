@@ -7,7 +7,7 @@ namespace Orvex::Bikes::View::Components {
 
 /// The video categories, one full-width tile below the other, sharing the height of the screen. A category unfolds
 /// into its videos; tapping it again folds it.
-class BikeVideosView : public ExpandingTilesView {
+class BikeVideosView : public Orvex::Bikes::View::Components::ExpandingTilesView {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components::ModelsPanel {
 
 /// A card's main button: it offers the download, shows its progress, and then offers to configure the bike.
-class ModelConfigureButton : public BikeSelectDownloadIndicator {
+class ModelConfigureButton : public Orvex::Bikes::View::Components::BikeSelectDownloadIndicator {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* configureText MEMBER ConfigureText)

@@ -10,7 +10,7 @@ namespace Orvex::Bikes::View::Components::ModelsPanel {
 ///
 /// The template has the children "Shadow" and "UI", and in the latter "TitleBottom", "TitleLeft", "TitleRight" and
 /// "Buttons", all anchored to its left edge.
-class CarouselItem : public Behaviour {
+class CarouselItem : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float direction READ Direction NOTIFY directionChanged)

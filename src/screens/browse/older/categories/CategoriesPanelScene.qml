@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Orvex.Platform
 import Orvex.Browse
@@ -102,12 +104,10 @@ DarkScreen {
                     width: container.childrenRect.x + container.childrenRect.width + Theme.spaceXL
                     height: container.childrenRect.height + Theme.spaceS
 
-                    Element {
+                    ThumbnailShelf {
                         id: container
-
-                        readonly property point thumbnailSize: Qt.point(272, 146)
-
                         name: "Container"
+                        thumbnailSize: Qt.point(272, 146)
                         y: thumbnailSize.y / 2
                     }
                 }

@@ -6,7 +6,7 @@
 namespace Orvex::Bikes::View::Components::ModelsPanel {
 
 /// Animates one category's panel: its "Bikes" rise from below the screen, and then its "MoreButton", if any, pops up.
-class CategoryItem : public Behaviour {
+class CategoryItem : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool masked MEMBER _IsMasked NOTIFY maskedChanged)

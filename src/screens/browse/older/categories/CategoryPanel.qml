@@ -78,12 +78,10 @@ Element {
             scale: unit / bikesScale
             transformOrigin: Item.TopLeft
 
-            Element {
+            ThumbnailShelf {
                 id: bikes
-
-                readonly property point thumbnailSize: Qt.point(root.narrow ? 200 : 540, 128)
-
                 name: "Bikes"
+                thumbnailSize: Qt.point(root.narrow ? 200 : 540, 128)
                 anchorMin: Qt.point(0, 0)
                 anchorMax: Qt.point(1, 1)
                 pivot: Qt.point(0, 1)

@@ -2,8 +2,8 @@ import QtQuick
 import Orvex.Platform
 import Orvex.Browse
 
-// A model's button, of the `thumbnailSize` of its container. The name is beside the picture where there is room, or
-// else on it.
+// A model's button, of the `thumbnailSize` of the ThumbnailShelf it is placed on. The name is beside the picture where
+// there is room, or else on it.
 Button {
     id: root
 
@@ -11,7 +11,7 @@ Button {
 
     anchorMin: Qt.point(0, 1)
     anchorMax: Qt.point(0, 1)
-    sizeDelta: parent.thumbnailSize
+    sizeDelta: (parent as ThumbnailShelf).thumbnailSize
 
     ButtonFace {
         radius: Theme.radius

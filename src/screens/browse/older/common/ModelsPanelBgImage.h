@@ -7,7 +7,7 @@
 namespace Orvex {
 
 /// A picture that covers its rectangle and eases towards a grey amount and a brightness. SlantedPicture.qml draws it.
-class ModelsPanelBgImage : public ImageElement {
+class ModelsPanelBgImage : public Orvex::ImageElement {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float greyScale MEMBER GreyScale)

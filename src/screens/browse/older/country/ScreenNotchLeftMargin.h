@@ -6,7 +6,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Moves its element clear of a notch while that is at the left of the screen.
-class ScreenNotchLeftMargin : public Behaviour {
+class ScreenNotchLeftMargin : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float leftOrigin MEMBER leftOrigin)

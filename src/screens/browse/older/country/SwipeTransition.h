@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Wipes a band into a panel and out again, through the "_Value" of the effect that draws it.
-class SwipeTransition : public Behaviour {
+class SwipeTransition : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* swipeMaterial MEMBER _SwipeMaterial)

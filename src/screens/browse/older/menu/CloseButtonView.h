@@ -5,7 +5,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// Turns the bars of a menu icon into a cross and back. Its look follows `crossing`: 0 for the bars, 1 for the cross.
-class CloseButtonView : public Behaviour {
+class CloseButtonView : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float crossing MEMBER _Crossing NOTIFY crossingChanged)

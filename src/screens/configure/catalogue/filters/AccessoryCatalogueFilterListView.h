@@ -12,7 +12,7 @@ namespace Orvex::Bikes::View::Components {
 /// The list of bike models under their categories, or of accessory categories, in which rows are chosen and unchosen.
 ///
 /// Each row template has a text "Text" and a mark "Select"; those that can be chosen have a button.
-class AccessoryCatalogueFilterListView : public SlidingPanel {
+class AccessoryCatalogueFilterListView : public Orvex::Bikes::View::Components::SlidingPanel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::Bikes::View::Components::GridView* gridView MEMBER GridView)

@@ -7,7 +7,7 @@
 namespace Orvex::Bikes::View::Components {
 
 /// The page of the filter popup with the price bar.
-class AccessoryCataloguePriceFilterView : public SlidingPanel {
+class AccessoryCataloguePriceFilterView : public Orvex::Bikes::View::Components::SlidingPanel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* headerText MEMBER HeaderText)

@@ -6,8 +6,8 @@ import Orvex.Browse
 Element {
     GridViewItem {
         preferredSize: Qt.size(720, 96)
-        preferredColSize: Qt.point(1, 1)
-        maxColSize: Qt.point(1, 1)
+        preferredColSize { x: 1; y: 1 }
+        maxColSize { x: 1; y: 1 }
     }
 
     Eyebrow {

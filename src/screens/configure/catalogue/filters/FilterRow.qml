@@ -8,8 +8,8 @@ Button {
 
     GridViewItem {
         preferredSize: Qt.size(720, 88)
-        preferredColSize: Qt.point(1, 1)
-        maxColSize: Qt.point(1, 1)
+        preferredColSize { x: 1; y: 1 }
+        maxColSize { x: 1; y: 1 }
     }
 
     Rectangle {

@@ -8,7 +8,7 @@ namespace Orvex::Bikes::View::Components {
 
 /// Two thumbs that pick the lowest and the highest price on a bar. The thumbs are anchored at the left edge of the hit
 /// area, so their horizontal anchored position is their distance from it; the labels snap to the price step.
-class PriceDragBar : public Behaviour {
+class PriceDragBar : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Orvex::TextElement* minPriceLabel MEMBER MinPriceLabel)

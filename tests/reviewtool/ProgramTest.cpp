@@ -31,6 +31,8 @@ TEST_F(ReviewProgram, TheProgramResumesTheSavedSignInInAWindowOnItsSideAndStopsC
     EXPECT_GE(window.width(), 1280) << "as wide as the smallest desktop that it is made for";
     EXPECT_GT(window.width(), window.height());
     EXPECT_TRUE(tool.Stop()) << tool.Log().toStdString();
+    for (const char* trace : {"CheckLoginStatus -> ", "User list updated"})
+        EXPECT_FALSE(tool.Log().contains(trace)) << "trace lines wait for the debug logs";
 }
 
 } // namespace

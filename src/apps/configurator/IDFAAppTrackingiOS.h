@@ -1,5 +1,6 @@
 #pragma once
 
+#include "baselib/logging/DebugLogger.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Orvex::Bikes::View::Components {
@@ -10,7 +11,9 @@ class IDFAAppTrackingiOS : public Orvex::Behaviour {
     QML_ELEMENT
 
 protected:
-    void Start() override { qWarning("############# starting IDFAAppTrackingiOS"); }
+    void Start() override {
+        Vosk::StageLib::Utilities::Logging::DebugLogger::Log("############# starting IDFAAppTrackingiOS");
+    }
 };
 
 } // namespace Orvex::Bikes::View::Components

@@ -1,8 +1,11 @@
 #include "baselib/input/DynamicEventSystemThreshold.h"
 
 #include "baselib/input/TouchDragThresholdUtil.h"
+#include "baselib/logging/DebugLogger.h"
 
 namespace Vosk::StageLib::Input {
+
+using Utilities::Logging::DebugLogger;
 
 void DynamicEventSystemThreshold::Start() {
     if (!_EventSystem) {
@@ -11,9 +14,8 @@ void DynamicEventSystemThreshold::Start() {
         return;
     }
     const int threshold = Orvex::RoundToInt(TouchDragThresholdUtil::GetPixelThreshold());
-    // To the engine log, whatever the logger's switches say.
-    qInfo().noquote() << "Screen DPI:" << Orvex::Screen::Dpi();
-    qInfo().noquote() << "Setting threshold to:" << threshold;
+    DebugLogger::Log("Screen DPI: {0}", Orvex::Screen::Dpi());
+    DebugLogger::Log("Setting threshold to: {0}", threshold);
     _EventSystem->setStartDragDistance(threshold);
 }
 

@@ -1,11 +1,14 @@
 #include "baselib/video/YoutubePlayer.h"
 
+#include "baselib/logging/DebugLogger.h"
 #include "baselib/video/YoutubeHosts.h"
 #include "platform/device/Links.h"
 
 using namespace Orvex;
 
 namespace Vosk::StageLib::Video {
+
+using Utilities::Logging::DebugLogger;
 
 namespace {
 
@@ -23,8 +26,8 @@ QString YoutubePlayer::ChooseStream(const std::vector<VideoStream>& aStreams) {
         if (stream.Container != "mp4" || size.width() > MAX_STREAM_WIDTH || size.width() <= best.Size.width() ||
             size.height() <= best.Size.height())
             continue;
-        qInfo("Video: type: %s - size: %dx%d - length: %lld url: %s", qUtf8Printable(stream.Container), size.width(),
-              size.height(), stream.FileSize, qUtf8Printable(stream.Url));
+        DebugLogger::Log("Video: type: {0} - size: {1}x{2} - length: {3} url: {4}", stream.Container, size.width(),
+                         size.height(), stream.FileSize, stream.Url);
         best = stream;
     }
     return best.Url;
@@ -44,7 +47,7 @@ void YoutubePlayer::SetUrl(const QString& aYoutubeId) {
 }
 
 void YoutubePlayer::StartVideo(const QString& aUrl) {
-    qInfo("StartVideo url %s", qUtf8Printable(aUrl));
+    DebugLogger::Log("StartVideo url " + aUrl);
     _VideoPlayer = GetComponent<VideoPlayer>();
     if (!_VideoPlayer)
         throw std::runtime_error("No video player assigned.");

@@ -101,10 +101,12 @@ Runtime::Runtime(int& aArgc, char** aArgv, const QString& aName) {
 Runtime::~Runtime() {
     Scene::Clear();
     QThreadPool::globalInstance()->waitForDone();
-    // Windows and QML objects must go while the application object is still whole.
+    // Windows and QML objects must go while the application object is still whole, and so must the animation driver,
+    // which touches a timer as it goes and so needs the application's event dispatcher.
     delete Scene::Root();
     qDeleteAll(_Application->findChildren<QQuickWindow*>(Qt::FindDirectChildrenOnly));
     qDeleteAll(_Application->findChildren<QQmlEngine*>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(_Application->findChildren<QAnimationDriver*>(Qt::FindDirectChildrenOnly));
 }
 
 void Runtime::OpenWindow(const QString& aTitle, ScreenOrientation aShape) {

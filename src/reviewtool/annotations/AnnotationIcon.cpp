@@ -1,9 +1,13 @@
 #include "reviewtool/annotations/AnnotationIcon.h"
 
+#include "baselib/logging/DebugLogger.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 namespace Orvex::ReviewTool::View::Components {
+
+using Vosk::StageLib::Utilities::Logging::DebugLogger;
 
 namespace {
 
@@ -12,7 +16,7 @@ const QColor MARK_COLOUR("#E4322B");
 } // namespace
 
 void AnnotationIcon::HandleClick() {
-    qDebug("Icon click");
+    DebugLogger::Log("Icon click");
     Button::HandleClick();
     OnIconSelected(this);
 }

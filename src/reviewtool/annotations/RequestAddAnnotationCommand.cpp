@@ -1,5 +1,6 @@
 #include "reviewtool/annotations/RequestAddAnnotationCommand.h"
 
+#include "baselib/logging/DebugLogger.h"
 #include "platform/media/Pictures.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/records/SessionStatus.h"
@@ -11,6 +12,7 @@ namespace Orvex::ReviewTool::Controller::Commands {
 using namespace Model::VO;
 using Model::Proxies::ReviewManagementProxy;
 using Notes::ReviewToolNotes;
+using Vosk::StageLib::Utilities::Logging::DebugLogger;
 namespace FileType = Model::Enums::FileType;
 
 namespace {
@@ -24,7 +26,7 @@ SessionItemStatusFileVO FileOf(const QImage& aPicture, const QString& aType) {
 } // namespace
 
 void RequestAddAnnotationCommand::Execute(const Notification& aNotification) {
-    qWarning("RequestAddAnnotationCommand");
+    DebugLogger::Log("RequestAddAnnotationCommand");
     const auto* body = aNotification.TryBody<AnnotationPtr>();
     if (!body || !*body)
         return;

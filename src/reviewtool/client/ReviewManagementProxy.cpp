@@ -1,5 +1,6 @@
 #include "reviewtool/client/ReviewManagementProxy.h"
 
+#include "baselib/logging/DebugLogger.h"
 #include "platform/async/Worker.h"
 #include "platform/media/Pictures.h"
 #include "reviewtool/records/ReviewJson.h"
@@ -14,6 +15,7 @@ namespace Orvex::ReviewTool::Model::Proxies {
 using namespace VO;
 using Controller::Notes::ReviewToolNotes;
 using Enums::LoginState;
+using Vosk::StageLib::Utilities::Logging::DebugLogger;
 
 namespace {
 
@@ -75,7 +77,7 @@ HttpRequest ReviewManagementProxy::Request(const QString& aPath, const QByteArra
 
 void ReviewManagementProxy::Call(HttpRequest aRequest, std::function<void(const TransportResult&)> aDone) {
     if (aRequest.Method == "POST")
-        qWarning("ExecutePostRequest Start");
+        DebugLogger::Log("ExecutePostRequest Start");
     _Calls.Start(ReviewTransport::Send(std::move(aRequest), Guard(std::move(aDone))));
 }
 

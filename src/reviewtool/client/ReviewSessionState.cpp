@@ -1,3 +1,4 @@
+#include "baselib/logging/DebugLogger.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/records/FormatUtils.h"
 #include "reviewtool/records/SessionStatus.h"
@@ -11,6 +12,7 @@ namespace Orvex::ReviewTool::Model::Proxies {
 using namespace VO;
 using namespace Enums;
 using Controller::Notes::ReviewToolNotes;
+using Vosk::StageLib::Utilities::Logging::DebugLogger;
 
 void ReviewManagementProxy::SetCurrentSessions(SessionList aSessions) {
     if (aSessions == _CurrentSessions)
@@ -94,7 +96,7 @@ SessionItemPtr ReviewManagementProxy::GetCurrentSessionItemByIndex(int aIndex) c
     if (!_CurrentSession)
         return nullptr;
     const int count = static_cast<int>(_CurrentSession->sessionItems.size());
-    qDebug("%d :: %d", aIndex, count);
+    DebugLogger::Log("{0} :: {1}", aIndex, count);
     return aIndex >= 0 && aIndex < count ? _CurrentSession->sessionItems[aIndex] : nullptr;
 }
 

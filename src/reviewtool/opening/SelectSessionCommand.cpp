@@ -1,5 +1,6 @@
 #include "reviewtool/opening/SelectSessionCommand.h"
 
+#include "baselib/logging/DebugLogger.h"
 #include "core/loading/AssetBundlesProxy.h"
 #include "core/notes/OrvexBikesNotes.h"
 #include "core/notes/OrvexCoreNotes.h"
@@ -22,6 +23,7 @@ using Model::Enums::ApplicationState;
 using Model::Proxies::AnnotationsProxy;
 using Model::Proxies::ReviewManagementProxy;
 using Notes::ReviewToolNotes;
+using Vosk::StageLib::Utilities::Logging::DebugLogger;
 
 namespace {
 
@@ -114,7 +116,7 @@ void SelectSessionCommand::CheckBundles() {
                                                       "The model " + bundle + " could not be downloaded.");
                           }),
                           facade.Guard([&facade](float aProgress) {
-                              qDebug() << "progress:" << aProgress;
+                              DebugLogger::Log("progress: {0}", aProgress);
                               facade.SendNotification(OrvexBikesNotes::DATA_LOAD_PROGRESS, aProgress);
                           }));
         return;

@@ -1,5 +1,6 @@
 #include "reviewtool/review/ReviewCommands.h"
 
+#include "baselib/logging/DebugLogger.h"
 #include "core/camera/CameraDataProxy.h"
 #include "core/notes/OrvexBikesNotes.h"
 #include "reviewtool/annotations/AnnotationsProxy.h"
@@ -18,6 +19,7 @@ using Bikes::Controller::Notes::OrvexBikesNotes;
 using Model::Proxies::AnnotationsProxy;
 using Model::Proxies::ReviewManagementProxy;
 using Notes::ReviewToolNotes;
+using Vosk::StageLib::Utilities::Logging::DebugLogger;
 
 void SelectSessionItemCommand::Execute(const Notification& aNotification) {
     LogCommandRun("SelectSessionItemCommand", aNotification);
@@ -46,7 +48,7 @@ void RequestSetCameraPresetCommand::Execute(const Notification& aNotification) {
 }
 
 void RequestApproveSessionItemCommand::Execute(const Notification& aNotification) {
-    qWarning("RequestApproveSessionItemCommand");
+    DebugLogger::Log("RequestApproveSessionItemCommand");
     auto* client = RetrieveProxy<ReviewManagementProxy>();
     const auto* body = aNotification.TryBody<SessionItemPtr>();
     const SessionItemPtr item = body && *body ? *body : client->CurrentSessionItem();

@@ -1,5 +1,6 @@
 #include "reviewtool/review/ReviewMediator.h"
 
+#include "baselib/logging/DebugLogger.h"
 #include "core/notes/OrvexBikesNotes.h"
 #include "reviewtool/annotations/AnnotationsProxy.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
@@ -12,6 +13,7 @@ namespace Orvex::ReviewTool::View::Mediators {
 using namespace Model::VO;
 using namespace Model::Enums;
 using Bikes::Controller::Notes::OrvexBikesNotes;
+using Vosk::StageLib::Utilities::Logging::DebugLogger;
 
 void ReviewMediator::OnRegister() {
     ViewState = ApplicationState::Review;
@@ -51,7 +53,7 @@ void ReviewMediator::HandleNotification(const Notification& aNotification) {
         if (const auto& item = aNotification.Body<SessionItemPtr>())
             RefreshItem(*item);
     } else if (name == Notes::SELECTED_SESSION_STATUS_CHANGED) {
-        qDebug().noquote() << "OnSelectedStatusChanged: " + aNotification.BodyOr<QString>();
+        DebugLogger::Log("OnSelectedStatusChanged: " + aNotification.BodyOr<QString>());
         UpdateApprovalState();
     } else if (name == Notes::ANNOTATION_LIST_UPDATED) {
         RefreshList();
@@ -87,7 +89,7 @@ void ReviewMediator::UpdateApprovalState() {
     if (CurrentState() != ApplicationState::Review)
         return;
     const bool canReview = TheReviewManagementProxy()->CanUserReview();
-    qDebug().noquote() << "UpdateApprovalState: Can user review: " + QString(canReview ? "True" : "False");
+    DebugLogger::Log("UpdateApprovalState: Can user review: " + QString(canReview ? "True" : "False"));
     _View->SetReviewButtonsActive(canReview);
 }
 

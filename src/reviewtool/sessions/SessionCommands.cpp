@@ -1,5 +1,6 @@
 #include "reviewtool/sessions/SessionCommands.h"
 
+#include "baselib/logging/DebugLogger.h"
 #include "core/notes/OrvexBikesNotes.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/interface/DialogVO.h"
@@ -12,9 +13,10 @@ namespace Orvex::ReviewTool::Controller::Commands {
 using Bikes::Controller::Notes::OrvexBikesNotes;
 using Model::VO::AssignUserParams;
 using Notes::ReviewToolNotes;
+using Vosk::StageLib::Utilities::Logging::DebugLogger;
 
 void RequestAssignUserToSessionCommand::Execute(const Notification& aNotification) {
-    qWarning("RequestAssignUserToSessionCommand");
+    DebugLogger::Log("RequestAssignUserToSessionCommand");
     if (const auto* params = aNotification.TryBody<AssignUserParams>())
         RetrieveProxy<Model::Proxies::ReviewManagementProxy>()->AssignSessionUserRole(params->sessionId, params->user,
                                                                                       params->userRole);

@@ -1,5 +1,6 @@
 #include "reviewtool/sessions/SessionListMediator.h"
 
+#include "baselib/logging/DebugLogger.h"
 #include "core/notes/OrvexBikesNotes.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/interface/DialogVO.h"
@@ -11,6 +12,7 @@ namespace Orvex::ReviewTool::View::Mediators {
 
 using namespace Model::VO;
 using Bikes::Controller::Notes::OrvexBikesNotes;
+using Vosk::StageLib::Utilities::Logging::DebugLogger;
 namespace UserRole = Model::Enums::UserRole;
 
 void SessionListMediator::OnRegister() {
@@ -38,7 +40,7 @@ void SessionListMediator::HandleNotification(const Notification& aNotification) 
     const QString& name = aNotification.Name();
     if (name == Notes::USER_LIST_CHANGED) {
         _Users = aNotification.Body<std::vector<UserVO>>();
-        qDebug("User list updated");
+        DebugLogger::Log("User list updated");
     } else if (name == Notes::SESSION_LIST_CHANGED) {
         ShowSessions(aNotification.Body<SessionList>());
     } else if (name == Notes::SESSION_USER_ASSIGNED) {

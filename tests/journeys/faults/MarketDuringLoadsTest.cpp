@@ -86,5 +86,25 @@ TEST_P(MarketDuringLoads, TheNewMarketTakesOverCleanly) {
 INSTANTIATE_TEST_SUITE_P(EveryLoad, MarketDuringLoads, testing::ValuesIn(MOMENTS),
                          [](const auto& aMoment) { return std::string(aMoment.param.Name); });
 
+/// The download wins the race with the new range: the bike is kept, but the grid that asked for it no longer opens it.
+TEST_F(MarketDuringLoads, ADownloadThatEndsBeforeTheNewRangeOpensNothing) {
+    SkipOnBoarding();
+    Host.Stall("Morvane-2019.glb");
+    SelectBike();
+    WaitFor("the held download", [this] { return Host.CountRequests("Morvane-2019.glb") > 0; });
+
+    const auto& downloads = Listen(OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED);
+    Get<LocalizationProxy>().SetMarket("de-DE");
+    Host.ClearFaults();
+    Host.Stall("/de-DE/bikes");
+    WaitFor("the download", [&] { return !downloads.empty(); });
+    StepFrames(5);
+    Host.ClearFaults();
+    WaitFor(ApplicationState::RangeMenu);
+    StepFrames(5);
+    EXPECT_EQ(State(), ApplicationState::RangeMenu);
+    EXPECT_TRUE(Get<BikeProxy>().FindModel(BikeProxy::DEFAULT_MODEL)->AssetBundleLoaded);
+}
+
 } // namespace
 } // namespace Orvex::Testing

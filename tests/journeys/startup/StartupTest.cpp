@@ -63,6 +63,8 @@ TEST_F(Startup, TheProgramOpensTheHomeMenuUprightAndStopsCleanly) {
     EXPECT_GT(window.height(), window.width());
     EXPECT_TRUE(configurator.Stop()) << configurator.Log().toStdString();
     EXPECT_FALSE(configurator.Log().contains(".qml:")) << "no warning from a scene";
+    for (const char* trace : {"IDFAAppTrackingiOS", "Screen DPI", "Setting threshold"})
+        EXPECT_FALSE(configurator.Log().contains(trace)) << "trace lines wait for the debug logs";
 }
 
 TEST_F(Startup, TheSplashPlaysToItsEndBeforeTheApplicationStarts) {

@@ -44,7 +44,7 @@ QStringList BikeSelectMediator::ListNotificationInterests() const {
     return {OrvexBikesNotes::APPLICATION_STATE_CHANGED,  OrvexBikesNotes::RANGE_CATEGORY_SELECTED,
             OrvexBikesNotes::ASSETBUNDLE_DELETED,        OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED,
             OrvexBikesNotes::SCREEN_ORIENTATION_CHANGED, OrvexBikesNotes::VIDEOPLAYER_CLOSED,
-            OrvexBikesNotes::VIDEOPLAYER_OPENED};
+            OrvexBikesNotes::VIDEOPLAYER_OPENED,         OrvexBikesNotes::MARKET_UPDATE};
 }
 
 void BikeSelectMediator::HandleNotification(const Notification& aNotification) {
@@ -60,6 +60,9 @@ void BikeSelectMediator::HandleNotification(const Notification& aNotification) {
         RefreshDownloadStates();
     } else if (name == OrvexBikesNotes::SCREEN_ORIENTATION_CHANGED) {
         _View->UpdateSize();
+    } else if (name == OrvexBikesNotes::MARKET_UPDATE) {
+        // The grid stays up until the new market's range is in, and that takes the user home.
+        _View->CancelOpening();
     } else if (_View->Visible()) {
         _View->Object()->SetActive(name == OrvexBikesNotes::VIDEOPLAYER_CLOSED);
     }

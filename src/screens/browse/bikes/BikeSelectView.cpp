@@ -86,7 +86,7 @@ void BikeSelectView::Hide(float aDuration, float aEndDelay) {
     if (!Object()->IsActiveInHierarchy())
         return;
     // A download that ends while the user is leaving must not open its bike.
-    _ChosenBikeId.clear();
+    CancelOpening();
     if (aDuration > 0)
         return StartSlide(false, true);
     _Grid->Hide(aDuration, aEndDelay);

@@ -64,6 +64,8 @@ public:
     /// Concerns only the bike that has the indicator. Once loaded it is selected again, unless the user has chosen
     /// another one meanwhile.
     void UpdateDownloadState(const QString& aBikeId, float aPercentage, Model::Enums::ModelState aState);
+    /// The download under way goes on, but no longer opens its bike when it ends.
+    void CancelOpening() { _ChosenBikeId.clear(); }
 
 private:
     GridViewItem* CreateCard(const BikeSelectItem& aItem) const;

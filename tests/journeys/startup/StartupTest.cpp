@@ -67,6 +67,19 @@ TEST_F(Startup, TheProgramOpensTheHomeMenuUprightAndStopsCleanly) {
         EXPECT_FALSE(configurator.Log().contains(trace)) << "trace lines wait for the debug logs";
 }
 
+// Ended while the activity indicator's spinner turns, the program still has a Qt Quick animation running.
+TEST_F(Startup, TheProgramStopsCleanlyWhileItWaitsForTheHost) {
+    Host.Stall("/media/");
+    const PrivateDisplay display;
+    Program configurator("configurator", {}, display.Environment());
+    ASSERT_TRUE(configurator.WaitUntil([&] { return Host.CountRequests("/media/") > 0; }))
+        << configurator.Log().toStdString();
+    // Time for the spinner to come up.
+    (void)configurator.WaitUntil([] { return false; }, std::chrono::seconds(1));
+    EXPECT_TRUE(configurator.Stop()) << configurator.Log().toStdString();
+    EXPECT_FALSE(configurator.Log().contains("QBasicTimer")) << configurator.Log().toStdString();
+}
+
 TEST_F(Startup, TheSplashPlaysToItsEndBeforeTheApplicationStarts) {
     const BackgroundWork videoPlaysInRealTime;
     LaunchWithSplash();

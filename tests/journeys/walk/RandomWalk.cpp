@@ -1,5 +1,6 @@
 #include "tests/journeys/walk/RandomWalk.h"
 
+#include "model/state/StateNames.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/ui/Button.h"
@@ -17,6 +18,21 @@ constexpr size_t TRAIL_LENGTH = 16;
 
 /// Parts of the paths that a fault may hit: documents, bundles, pictures and videos, or everything.
 const QStringList FAULT_PATHS = {"/api/", "/app-data/", ".glb", ".json", "/media/", "/"};
+
+/// The screens that cover the window, each with the state that it belongs to. The bike grid slides in over the range.
+const std::vector<std::pair<QString, ApplicationState>> FULL_SCREENS = {
+    {"RangeMenu", ApplicationState::RangeMenu},
+    {"RangeSelect", ApplicationState::RangeSelect},
+    {"BikeSelect", ApplicationState::RangeSelect},
+    {"BikeVideos", ApplicationState::BikeVideos},
+    {"SettingsMenu", ApplicationState::SettingsMenu},
+    {"AccessoryCatalogue", ApplicationState::AccessoriesCatalogue},
+    {"Blogs", ApplicationState::Blogs},
+    {"OnBoarding", ApplicationState::OnBoarding},
+};
+
+/// Seconds that a bike may take to download and open, and AR to start.
+constexpr float ARRIVAL_LIMIT = 30;
 
 bool IsInsideWindow(Vector2 aPoint) {
     return aPoint.x >= 0 && aPoint.y >= 0 && aPoint.x < Screen::Size().x && aPoint.y < Screen::Size().y;
@@ -61,6 +77,7 @@ void RandomWalk::Walk(unsigned aSeed, int aSteps) {
     _Random.seed(aSeed);
     _Seed = aSeed;
     _IsLogged = qEnvironmentVariableIsSet("ORVEX_WALK_STEPS");
+    _Announcements = &Listen(OrvexBikesNotes::APPLICATION_STATE_CHANGED);
     ReachHome();
     _HealthySince = Time::Now();
     for (_Step = 1; _Step <= aSteps && !HasFailure(); ++_Step) {
@@ -75,6 +92,9 @@ void RandomWalk::Walk(unsigned aSeed, int aSteps) {
 void RandomWalk::TakeStep() {
     // Weighs what a restless user does most: tapping what is there.
     const int roll = Below(100);
+    // The camera's clip holds the clock to real time, and drawing over it is slow: a visit to AR lasts a few steps.
+    if (State() == ApplicationState::AR && --_StepsLeftInAR < 0 && Chance(0.5) && TryTapOneOf("StopARButton", {}, 0))
+        return Pause(0.1f);
     if (roll < 45)
         TapButton();
     else if (roll < 55)
@@ -94,6 +114,8 @@ void RandomWalk::TakeStep() {
         PressKey(Qt::Key_R, Qt::ControlModifier);
     } else if (roll < 88)
         ChangeMarketBySettings();
+    else if (roll < 89)
+        VisitAR();
     else
         Rest();
     Pause(0.1f);
@@ -156,6 +178,47 @@ void RandomWalk::Rest() {
     Pause(seconds);
 }
 
+void RandomWalk::VisitAR() {
+    Note("go to AR");
+    // Each move is checked as a step of its own, so that the checks see every screen passed on the way.
+    for (int move = 0; move < 8 && State() != ApplicationState::Explore && !HasFailure(); ++move) {
+        MoveTowardsTheShowroom();
+        Check();
+    }
+    if (State() != ApplicationState::Explore || HasFailure())
+        return;
+    // Only this way in has a camera, the sample clip: a tap on the AR button at random finds none, and gives up.
+    qputenv("ORVEX_CAMERA", ORVEX_SAMPLE_DIR "/ar/clip.mp4");
+    if (TryTap("StartARButton") && StepUntil([] { return State() == ApplicationState::AR; }, ARRIVAL_LIMIT)) {
+        Note("in AR");
+        _StepsLeftInAR = Below(5) + 2;
+    }
+    qunsetenv("ORVEX_CAMERA");
+}
+
+void RandomWalk::MoveTowardsTheShowroom() {
+    switch (State()) {
+    case ApplicationState::RangeMenu:
+        TryTap("RANGE");
+        break;
+    case ApplicationState::AR:
+        // The back key only toggles the side menu here.
+        TryTapOneOf("StopARButton");
+        break;
+    case ApplicationState::RangeSelect:
+        if (!FindShown("BikeSelect"))
+            // The catalogue's tile leads away from the bikes.
+            TryTapOneOf("CATEGORY-", "CATEGORY-accessories");
+        else if (TryTapOneOf("SELECT-"))
+            (void)StepUntil([] { return State() == ApplicationState::Explore; }, ARRIVAL_LIMIT);
+        break;
+    default:
+        Note("back");
+        PressKey(Qt::Key_Escape);
+    }
+    Pause(1);
+}
+
 void RandomWalk::UpsetHost() {
     if (_FaultySteps > 0 && --_FaultySteps == 0)
         MendHost();
@@ -214,12 +277,47 @@ void RandomWalk::Check() {
     const bool isDead = !isHeld && PressableButtons().empty();
     _HeldSince = isHeld ? _HeldSince.value_or(now) : std::optional<double>();
     _DeadSince = isDead ? _DeadSince.value_or(now) : std::optional<double>();
+    const QString misfit = isHeld ? QString() : ScreenMisfit();
+    _MisfitSince = misfit.isEmpty() ? std::optional<double>() : _MisfitSince.value_or(now);
     if (_FaultySteps > 0)
         return;
     if (_HeldSince && now - std::max(*_HeldSince, _HealthySince) > HELD_LIMIT)
         Fail("The activity indicator or the blocker stays up");
     if (_DeadSince && now - std::max(*_DeadSince, _HealthySince) > DEAD_LIMIT)
         Fail("Nothing on view can be pressed");
+    if (_MisfitSince && now - std::max(*_MisfitSince, _HealthySince) > MISFIT_LIMIT)
+        Fail(misfit);
+}
+
+QString RandomWalk::ScreenMisfit() const {
+    const ApplicationState state = ShownState();
+    QStringList shown;
+    bool isAnyOtherShown = false;
+    bool isOwnShown = false;
+    bool hasOwn = false;
+    for (const auto& [name, owner] : FULL_SCREENS) {
+        const bool isShown = FindShown(name) != nullptr;
+        if (isShown)
+            shown.append(name);
+        hasOwn |= owner == state;
+        isOwnShown |= isShown && owner == state;
+        isAnyOtherShown |= isShown && owner != state;
+    }
+    // The showroom's states have no screen of their own: they show the bike, and no screen may cover it.
+    if (!isAnyOtherShown && (hasOwn ? isOwnShown : FindShown("SceneImage") != nullptr))
+        return {};
+    const QString seen = !shown.isEmpty() ? "on view is " + shown.join(" and ")
+                         : hasOwn         ? QString("its screen is not on view")
+                                          : QString("the showroom is not on view");
+    return QString("The screen does not fit the state %1: %2").arg(Bikes::Model::Enums::NameOf(state), seen);
+}
+
+ApplicationState RandomWalk::ShownState() const {
+    const ApplicationState state = State();
+    if (state == ApplicationState::RangeSelect && !_Announcements->empty() &&
+        _Announcements->back().Body<ApplicationState>() == ApplicationState::AccessoriesCatalogue)
+        return ApplicationState::AccessoriesCatalogue;
+    return state;
 }
 
 void RandomWalk::Fail(const QString& aWhat) {
@@ -260,6 +358,23 @@ bool RandomWalk::TryTap(const QString& aPath) {
     if (!(element = FindShown(aPath)))
         return false;
     TapAt(CentreOf(*element));
+    return true;
+}
+
+bool RandomWalk::TryTapOneOf(const QString& aPrefix, const QString& aExcept, float aSeconds) {
+    std::vector<Button*> buttons;
+    const auto findButtons = [&] {
+        buttons = PressableButtons();
+        std::erase_if(buttons, [&](const Button* aButton) {
+            return !aButton->Name().startsWith(aPrefix) || aButton->Name() == aExcept;
+        });
+        return !buttons.empty();
+    };
+    if (!StepUntil(findButtons, aSeconds))
+        return false;
+    const Button& button = *buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))];
+    Note("tap " + button.Name());
+    TapAt(CentreOf(button));
     return true;
 }
 

@@ -41,13 +41,6 @@ public:
         });
     }
 
-    // An animation that was still turning when the scene went, such as a spinner, leaves the driver running; Qt would
-    // then hand the animations to a timer of its own, after the event loop that such a timer needs has gone.
-    ~QuickDriver() override {
-        if (isRunning())
-            stop();
-    }
-
     qint64 elapsed() const override { return std::llround((Time::Now() - _StartTime) * 1000); }
 
 protected:

@@ -36,7 +36,7 @@ void WarmStart(benchmark::State& aState) {
     }
     Compare("Warm start to the home menu, against an empty window", measured, reference, "ms", 3);
 }
-BENCHMARK(WarmStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(WarmStart)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Orvex::Bench

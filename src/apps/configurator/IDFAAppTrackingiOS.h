@@ -12,7 +12,7 @@ class IDFAAppTrackingiOS : public Orvex::Behaviour {
 
 protected:
     void Start() override {
-        Vosk::StageLib::Utilities::Logging::DebugLogger::Log("############# starting IDFAAppTrackingiOS");
+        Vosk::StageLib::Utilities::Logging::DebugLogger::LogWarning("############# starting IDFAAppTrackingiOS");
     }
 };
 

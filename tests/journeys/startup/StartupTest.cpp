@@ -13,7 +13,10 @@
 #include "platform/device/AnalyticsService.h"
 #include "platform/device/Screen.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/mvc/Proxy.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Element.h"
+#include "showroom/hints/ConfigureExploreFadeComponent.h"
 
 namespace Orvex::Testing {
 namespace {
@@ -127,6 +130,18 @@ TEST_F(Startup, AMinuteLongStartIsNotReportedUnlessAPauseHasRestartedTheClock) {
     Screen::PauseChanged()(false);
     Send(OrvexBikesNotes::MEDIA_DATA_LOADED);
     EXPECT_EQ(ReportedStarts(), 2);
+}
+
+// Each panel's mediator is registered under a name of its own, so that none replaces another.
+TEST_F(Startup, EveryFadingPanelFollowsTheConfigurationOrbit) {
+    ReachHome();
+    const auto panels = Scene::FindAllOfType<Bikes::View::Components::ViewController::ConfigureExploreFadeComponent>();
+    ASSERT_GE(panels.size(), 2u);
+    Send(OrvexBikesNotes::CONFIGURE_EXPLORE_FRACTION_CHANGED, 0.5f);
+    for (const auto* panel : panels)
+        EXPECT_LT(panel->GetComponent<Element>()->Alpha(), 1) << panel->Name().toStdString();
+    Send(OrvexBikesNotes::CONFIGURE_EXPLORE_FRACTION_CHANGED, 0.0f);
+    EXPECT_EQ(Bikes::ApplicationFacade::GetInstance().RetrieveProxy<Proxy>("CameraDataProxy"), nullptr);
 }
 
 TEST_F(Startup, OnlyVariantsThatCanBeShownAreOnOffer) {

@@ -116,6 +116,26 @@ TEST(RenderServer, ReportsBadRequestsAndBundlesAndGoesOnOverPollingAlone) {
     EXPECT_EQ(AsString(rig.Service.Heard("errorRequest").back()), REFUSAL + "Screenshot transfer error");
 }
 
+TEST(RenderServer, AManifestWithoutModelsNeverMakesItReady) {
+    RenderServerRig rig;
+    const Json manifest = ParseJsonObject(ReadFile(ORVEX_SAMPLE_DIR "/app-data/dist/Data/1/assets/index.JSON").value());
+    Json dependenciesOnly = {{"assets", Json::array()}};
+    for (const Json& entry : manifest["assets"])
+        if (entry["type"] == "manifest")
+            dependenciesOnly["assets"].push_back(entry);
+    ASSERT_LT(dependenciesOnly["assets"].size(), manifest["assets"].size());
+    rig.Host.Replace("index.JSON", WriteJson(dependenciesOnly));
+    StartServer();
+
+    ASSERT_TRUE(StepUntil([&] {
+        return Sandbox::HasLogged("WARNING: No assets in manifest to download?") &&
+               !rig.Service.Heard("serverReady").empty();
+    }));
+    StepFrames(30);
+    EXPECT_EQ(Settle(rig.Service.Ask("requestStatus")).Value(), false);
+    EXPECT_EQ(rig.Service.Heard("serverReady"), (std::vector<Json>{false}));
+}
+
 TEST(RenderServer, ReturnsAfterARestartOfTheServiceWithoutAnsweringOldRequests) {
     RenderServerRig rig;
     rig.Host.Stall("Pellino.glb");
@@ -130,6 +150,19 @@ TEST(RenderServer, ReturnsAfterARestartOfTheServiceWithoutAnsweringOldRequests) 
     rig.Service.Start();
     ASSERT_TRUE(StepUntil([&] { return rig.Service.Heard("connect").size() == 2; }));
     // It has the acknowledgement id that the old request had.
+    EXPECT_TRUE(QFile::exists(rig.Render(RED_MORVANE)));
+}
+
+TEST(RenderServer, StartsAfreshWhenItsSceneIsLoadedAgain) {
+    RenderServerRig rig;
+    StartServer();
+    rig.WaitUntilReady();
+
+    Scene::Clear();
+    ASSERT_TRUE(StepUntil([&] { return rig.Service.Heard("disconnect").size() == 1; }));
+    StartServer();
+    rig.WaitUntilReady(2);
+    EXPECT_EQ(rig.Service.Heard("connect").size(), 2);
     EXPECT_TRUE(QFile::exists(rig.Render(RED_MORVANE)));
 }
 

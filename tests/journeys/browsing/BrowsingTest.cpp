@@ -23,10 +23,6 @@ using testing::ElementsAre;
 
 class Browsing : public ConfiguratorJourney {
 protected:
-    void WaitUntilShown(const QString& aPath) const {
-        WaitFor(aPath, [&] { return FindShown(aPath) && FindShown(aPath)->AcceptsInput(); });
-    }
-
     void WaitForText(const QString& aText) const {
         WaitFor(aText, [&] { return ShownTexts().contains(aText); });
     }

@@ -203,6 +203,10 @@ void ConfiguratorJourney::WaitFor(ApplicationState aState) const {
     WaitFor("state " + QString::number(static_cast<int>(aState)), [&] { return State() == aState && !IsBusy(); });
 }
 
+void ConfiguratorJourney::WaitUntilShown(const QString& aPath) const {
+    WaitFor(aPath, [&] { return FindShown(aPath) && FindShown(aPath)->AcceptsInput(); });
+}
+
 NotificationVO ConfiguratorJourney::WaitForDialog() const {
     WaitFor("a dialog", [this] { return _Dialog.has_value(); });
     return *_Dialog;

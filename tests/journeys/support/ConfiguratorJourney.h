@@ -63,6 +63,8 @@ protected:
     void WaitFor(const QString& aWhat, const std::function<bool()>& aCondition, float aSeconds = 120) const;
     /// Until that state is in force and nothing holds the activity indicator.
     void WaitFor(ApplicationState aState) const;
+    /// Until the element is on view and takes input.
+    void WaitUntilShown(const QString& aPath) const;
 
     /// The state, what holds the indicator, the dialog and the texts on view.
     QString Situation() const;

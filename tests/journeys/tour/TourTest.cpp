@@ -52,10 +52,6 @@ protected:
             }
     }
 
-    void WaitUntilShown(const QString& aPath) const {
-        WaitFor(aPath, [&] { return FindShown(aPath) && FindShown(aPath)->AcceptsInput(); });
-    }
-
     void Start();
     void Settings();
     void Stories();

@@ -7,6 +7,7 @@
 #include "core/loading/PlatformUtilities.h"
 #include "platform/async/Worker.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/NoRoomException.h"
 
 namespace Orvex::Core::Model::Proxies::Loading::BundleStore {
 namespace {
@@ -91,10 +92,16 @@ Promise<> Download(const AssetFile& aFile, int aTolerance, ProgressHandler aOnPr
         .Then([aFile, aTolerance](const QByteArray& aBytes) {
             if (IsTooShort(*aFile, aBytes.size(), aTolerance))
                 throw HttpFailureException(500);
-            return RunOnWorker([path = aFile->StoredFilePath, aBytes] { return WriteFile(path, aBytes); });
+            return RunOnWorker([path = aFile->StoredFilePath, aBytes]() -> std::optional<QString> {
+                if (QString error; !WriteFile(path, aBytes, &error))
+                    return error;
+                return std::nullopt;
+            });
         })
-        .Then([aFile](bool aIsWritten) {
-            if (!aIsWritten)
+        .Then([aFile](const std::optional<QString>& aWriteError) {
+            if (aWriteError && IsNoRoomError(*aWriteError))
+                throw NoRoomException();
+            if (aWriteError)
                 throw RequestFailureException("Cannot store the bundle " + aFile->AssetBundleName);
             aFile->Loaded = true;
         });

@@ -26,7 +26,8 @@ bool HoldsWhole(const AssetFileManifestVO& aFile);
 /// Whether aLength falls short of the file's size by more than aTolerance; if so it is logged.
 bool IsTooShort(const AssetFileManifestVO& aFile, qint64 aLength, int aTolerance);
 
-/// Fetches the file through the loader's queue and stores it. A body that is too short or far too long is not stored.
+/// Fetches the file through the loader's queue and stores it. A body that is too short or far too long is not stored;
+/// one that finds the disk full fails with NoRoomException.
 Promise<> Download(const AssetFile& aFile, int aTolerance,
                    Vosk::StageLib::Utilities::Loading::ProgressHandler aOnProgress);
 

@@ -3,6 +3,7 @@
 #include "baselib/loading/LoadFailures.h"
 #include "core/dialogs/ErrorNotificationVO.h"
 #include "model/dialogs/ErrorDialogProxy.h"
+#include "platform/storage/NoRoomException.h"
 
 namespace Orvex::Bikes::Controller::Commands {
 
@@ -15,6 +16,8 @@ namespace {
 NotificationType DialogFor(const ErrorNotificationVO& aError) {
     if (aError.IsWarning)
         return NotificationType::NetworkWarning;
+    if (aError.Exception && aError.Exception->As<NoRoomException>())
+        return NotificationType::LowDiskSpace;
     if (aError.Exception && aError.Exception->As<HttpFailureException>())
         return NotificationType::ServerError;
     if (aError.Exception && aError.Exception->As<NetworkFailureException>())
@@ -25,8 +28,13 @@ NotificationType DialogFor(const ErrorNotificationVO& aError) {
 } // namespace
 
 void ErrorNotificationCommand::Execute(const Notification& aNotification) {
-    if (const auto* error = aNotification.TryBody<ErrorNotificationVO>())
-        RetrieveProxy<Model::Proxies::ErrorDialogProxy>()->Show(DialogFor(*error), error->RetryCallback);
+    const auto* error = aNotification.TryBody<ErrorNotificationVO>();
+    if (!error)
+        return;
+    const NotificationType type = DialogFor(*error);
+    // Its one button is OK: trying again at once would only meet the full disk again.
+    const bool canRetry = type != NotificationType::LowDiskSpace;
+    RetrieveProxy<Model::Proxies::ErrorDialogProxy>()->Show(type, canRetry ? error->RetryCallback : nullptr);
 }
 
 } // namespace Orvex::Bikes::Controller::Commands

@@ -1,5 +1,8 @@
 #include "platform/storage/Files.h"
 
+#include <array>
+#include <cerrno>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -31,6 +34,12 @@ bool WriteFile(const QString& aPath, const QByteArray& aBytes, QString* aError) 
     if (aError)
         *aError = file.errorString();
     return false;
+}
+
+bool IsNoRoomError(const QString& aReason) {
+    // Qt gives the system's own text, whatever its kind of error.
+    return std::ranges::any_of(std::array{ENOSPC, EDQUOT, EFBIG},
+                               [&](int aCode) { return aReason == qt_error_string(aCode); });
 }
 
 bool IsPlainFileName(const QString& aName) {

@@ -20,6 +20,9 @@ std::optional<QByteArray> ReadResource(const QString& aName);
 /// there, never a part. A failure is logged, and its reason put into aError.
 bool WriteFile(const QString& aPath, const QByteArray& aBytes, QString* aError = nullptr);
 
+/// Whether a reason that WriteFile gave means that the disk is full, or that this process may not use more of it.
+bool IsNoRoomError(const QString& aReason);
+
 /// Whether the text names one entry of a folder: not empty, not dots, not too long, no separator or control character.
 bool IsPlainFileName(const QString& aName);
 

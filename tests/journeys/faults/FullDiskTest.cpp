@@ -52,6 +52,13 @@ protected:
             Answer(true);
     }
 
+    static void ExpectTheLowDiskSpaceWarning(const Core::Model::VO::NotificationVO& aDialog) {
+        EXPECT_EQ(aDialog.Title, "Warning");
+        EXPECT_THAT(aDialog.Body.toStdString(), testing::HasSubstr("disk space"));
+        EXPECT_EQ(aDialog.YesText, "OK");
+        EXPECT_FALSE(aDialog.showNoText);
+    }
+
     void ExpectTheSavedBikeAfterARestart(const QStringList& aAccessories) {
         Quit();
         OpenBike();
@@ -73,9 +80,7 @@ TEST_F(FullDisk, ADownloadThatCannotBeStoredIsReportedAndLeavesNothingBehind) {
     {
         const NoRoomLeft full;
         Tap("DOWNLOAD-" + QString(OTHER_MODEL));
-        const auto dialog = WaitForDialog();
-        EXPECT_TRUE(dialog.showNoText);
-        EXPECT_EQ(dialog.YesText.toUpper(), "RETRY");
+        ExpectTheLowDiskSpaceWarning(WaitForDialog());
         Advance(0.5f);
     }
     Screenshot("faults/full-disk-download");
@@ -84,6 +89,8 @@ TEST_F(FullDisk, ADownloadThatCannotBeStoredIsReportedAndLeavesNothingBehind) {
     EXPECT_FALSE(FindShown("DownloadIndicator"));
 
     Tap("NotificationsPanel > Yes");
+    EXPECT_EQ(State(), ApplicationState::RangeSelect) << "OK is no retry";
+    Tap("DOWNLOAD-" + QString(OTHER_MODEL));
     WaitFor(ApplicationState::Explore);
     EXPECT_TRUE(Get<BikeProxy>().FindModel(OTHER_MODEL)->AssetBundleLoaded);
     ExpectTheSavedBikeAfterARestart(saved);
@@ -97,11 +104,7 @@ TEST_F(FullDisk, AChangeThatCannotBeSavedIsReportedAndTheLastSavedBikeStays) {
         AddAnAccessory();
     }
     ASSERT_FALSE(dialogs.empty());
-    const auto& warning = dialogs.back().Body<Core::Model::VO::NotificationVO>();
-    EXPECT_EQ(warning.Title, "Warning");
-    EXPECT_THAT(warning.Body.toStdString(), testing::HasSubstr("disk space"));
-    EXPECT_EQ(warning.YesText, "OK");
-    EXPECT_FALSE(warning.showNoText);
+    ExpectTheLowDiskSpaceWarning(dialogs.back().Body<Core::Model::VO::NotificationVO>());
     Advance(0.5f);
     Screenshot("faults/full-disk-save");
     ExpectTheSavedBikeAfterARestart(saved);

@@ -5,13 +5,16 @@
 
 #include "core/notes/OrvexCoreNotes.h"
 #include "platform/render/bundle/AssetBundle.h"
+#include "platform/storage/NoRoomException.h"
 #include "tests/core/HostedTest.h"
 #include "tests/support/DieAfter.h"
+#include "tests/support/NoRoomLeft.h"
 
 namespace Orvex::Testing {
 namespace {
 
 using namespace Core::Model::Proxies::Loading;
+using Bikes::Controller::Notes::OrvexBikesNotes;
 using Core::Controller::Notes::OrvexCoreNotes;
 using testing::ElementsAre;
 
@@ -170,27 +173,43 @@ TEST_F(Bundles, ADownloadOfTheWrongLengthStoresNothing) {
     EXPECT_TRUE(_Progress.empty());
 }
 
-TEST_F(Bundles, AFailedWriteFailsTheDownload) {
+TEST_F(Bundles, AFailedWriteFailsTheDownloadAndAFullDiskSaysSo) {
     LoadManifest();
     WriteFile(QFileInfo(PathOf("paint")).path(), "a file where the folder should be");
     EXPECT_EQ(Download("paint"), "Request failure");
     EXPECT_FALSE(_Bundles->GetAssetFileByAssetBundleName("paint")->Loaded);
+
+    {
+        const NoRoomLeft full;
+        EXPECT_EQ(Download("tyres"), NoRoomException().what());
+        EXPECT_EQ(Open("tyres"), NoRoomException().what());
+    }
+    EXPECT_FALSE(QFile::exists(PathOf("tyres")));
+    EXPECT_EQ(Open("tyres"), "tyres");
 }
 
-TEST_F(Bundles, ADamagedStoredFileIsDeletedAndFetchedAgain) {
+TEST_F(Bundles, ADamagedStoredFileIsDeletedReportedAndFetchedAgain) {
     std::vector<QString> removed;
+    std::vector<QString> deleted;
+    std::vector<QString> downloaded;
     Record(OrvexCoreNotes::REMOVE_MODEL, removed);
+    Record(OrvexBikesNotes::ASSETBUNDLE_DELETED, deleted);
+    Record(OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED, downloaded);
     LoadManifest();
     Download("paint");
 
     WriteFile(PathOf("paint"), "short");
     EXPECT_EQ(Open("paint"), "HTTP failure 500");
     EXPECT_THAT(removed, ElementsAre("paint"));
+    EXPECT_THAT(deleted, ElementsAre("paint"));
     EXPECT_FALSE(QFile::exists(PathOf("paint")));
     EXPECT_EQ(Open("paint"), "paint");
+    EXPECT_THAT(downloaded, ElementsAre("paint"));
 
     WriteFile(PathOf("paint"), QByteArray(BUNDLE_SIZE, 'x'));
     EXPECT_EQ(Open("paint"), "Request failure");
+    EXPECT_THAT(deleted, ElementsAre("paint", "paint")) << "A file that does not open counts as gone";
+    EXPECT_FALSE(QFile::exists(PathOf("paint")));
     EXPECT_EQ(Open("paint"), "paint");
 }
 
@@ -235,7 +254,8 @@ TEST_F(Bundles, AnotherManifestBringsItsOwnAddressesAndKeepsWhatCanBeRead) {
     AwaitManifest([&] { _Bundles->LoadManifests(manifest, {{"Linux/Bike", bike}}); });
 
     EXPECT_EQ(_Bundles->GetAssetFiles().size(), 1u);
-    EXPECT_EQ(Open("Bike"), "Prototype");
+    EXPECT_EQ(Open("Bike"), "Bike") << "A bundle goes by its entry, whatever its scene is called";
+    EXPECT_EQ(_Host.CountRequests("review/bike"), 1);
 }
 
 } // namespace

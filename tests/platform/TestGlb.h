@@ -6,6 +6,8 @@
 
 #include <QtEndian>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 namespace Orvex::Testing {
@@ -26,13 +28,19 @@ public:
 
     int AddAccessor(const std::vector<float>& aNumbers, int aComponents) {
         const char* types[] = {"SCALAR", "VEC2", "VEC3", "VEC4"};
-        const int view =
-            Add("bufferViews", {{"buffer", 0}, {"byteOffset", _Binary.size()}, {"byteLength", aNumbers.size() * 4}});
-        _Binary.append(reinterpret_cast<const char*>(aNumbers.data()), qsizetype(aNumbers.size() * 4));
-        return Add("accessors", {{"bufferView", view},
+        return Add("accessors", {{"bufferView", AddView(aNumbers)},
                                  {"componentType", 5126},
                                  {"count", aNumbers.size() / aComponents},
                                  {"type", types[aComponents - 1]}});
+    }
+
+    /// Draws the node's mesh as triangles between these of its corners.
+    void SetTriangles(int aNode, const std::vector<quint32>& aCorners) {
+        const int indices = Add("accessors", {{"bufferView", AddView(aCorners)},
+                                              {"componentType", 5125},
+                                              {"count", aCorners.size()},
+                                              {"type", "SCALAR"}});
+        Document["meshes"][Document["nodes"][aNode]["mesh"].get<int>()]["primitives"][0]["indices"] = indices;
     }
 
     /// A top-level square, one metre wide, that faces a camera looking along the scene's +z. Answers its node.
@@ -59,12 +67,17 @@ public:
         Json document = Document;
         if (!_Binary.isEmpty())
             document["buffers"][0]["byteLength"] = _Binary.size();
-        QByteArray text = QByteArray::fromStdString(document.dump());
-        text.append(-text.size() & 3, ' ');
-        QByteArray chunks = Word(text.size()) + "JSON" + text;
-        if (!_Binary.isEmpty())
-            chunks += Word(_Binary.size()) + QByteArray("BIN\0", 4) + _Binary;
-        return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
+        return Pack(QByteArray::fromStdString(document.dump()),
+                    _Binary.isEmpty() ? QByteArray() : Word(_Binary.size()) + QByteArray("BIN\0", 4) + _Binary);
+    }
+
+    /// A copy of a .glb file whose document has undergone aChange.
+    static QByteArray Edit(const QByteArray& aGlb, const std::function<void(Json&)>& aChange) {
+        constexpr qsizetype HEADER = 12;
+        const qsizetype length = qFromLittleEndian<quint32>(aGlb.constData() + HEADER);
+        Json document = Json::parse(aGlb.mid(HEADER + 8, length).toStdString());
+        aChange(document);
+        return Pack(QByteArray::fromStdString(document.dump()), aGlb.mid(HEADER + 8 + length));
     }
 
     /// Answers the path of a new file in the test's folder.
@@ -80,10 +93,25 @@ public:
     Json Document;
 
 private:
+    /// The file of that document, followed by the chunks that come after it.
+    static QByteArray Pack(QByteArray aText, const QByteArray& aLaterChunks) {
+        aText.append(-aText.size() & 3, ' ');
+        const QByteArray chunks = Word(aText.size()) + "JSON" + aText + aLaterChunks;
+        return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
+    }
+
     static QByteArray Word(qsizetype aValue) {
         QByteArray bytes(4, 0);
         qToLittleEndian(quint32(aValue), bytes.data());
         return bytes;
+    }
+
+    template <class T>
+    int AddView(const std::vector<T>& aValues) {
+        const qsizetype bytes = qsizetype(aValues.size() * sizeof(T));
+        const int view = Add("bufferViews", {{"buffer", 0}, {"byteOffset", _Binary.size()}, {"byteLength", bytes}});
+        _Binary.append(reinterpret_cast<const char*>(aValues.data()), bytes);
+        return view;
     }
 
     int Add(const char* aList, Json aEntry) {

@@ -1,3 +1,5 @@
+#include "tests/platform/TestGlb.h"
+#include "tests/support/OwnBundles.h"
 #include "tests/support/RenderServerRig.h"
 
 #include "apps/render-server/ApplicationBehaviour.h"
@@ -114,6 +116,36 @@ TEST(RenderServer, ReportsBadRequestsAndBundlesAndGoesOnOverPollingAlone) {
     WriteFile(Folders::PersistentData(), "a file where the folder was");
     EXPECT_FALSE(QFile::exists(rig.Render(RED_MORVANE)));
     EXPECT_EQ(AsString(rig.Service.Heard("errorRequest").back()), REFUSAL + "Screenshot transfer error");
+}
+
+TEST(RenderServer, KnowsABundleByItsEntryAloneAndRendersNoBikeWithoutItsParts) {
+    RenderServerRig rig;
+    OwnBundles bundles(rig.Host);
+    const auto renamed = [](const QString& aBundle, const std::function<void(TestGlb::Json&)>& aChange) {
+        return TestGlb::Edit(OwnBundles::SampleFile(aBundle), aChange);
+    };
+    bundles.Serve("Morvane-2019",
+                  renamed("Morvane-2019", [](auto& aDocument) { aDocument["scenes"][0].erase("name"); }));
+    bundles.Serve("Quessar", renamed("Quessar", [](auto& aDocument) { aDocument["scenes"][0]["name"] = "Bike"; }));
+    TestGlb noScene("Pellino");
+    noScene.Document.erase("scenes");
+    bundles.Serve("Pellino", noScene.Bytes());
+    bundles.Serve("Lumetra", TestGlb("Lumetra").Bytes());
+    TestGlb otherParts("Ardessa");
+    otherParts.AddSquare("mesh_Chassis", TestGlb::Unlit(1, 0, 0));
+    bundles.Serve("Ardessa", otherParts.Bytes());
+    StartServer();
+    rig.WaitUntilReady();
+
+    EXPECT_GT(CountPixels(QImage(rig.Render(RED_MORVANE)), IsRed), 2000);
+    EXPECT_TRUE(QFile::exists(rig.Render({{"bikeid", "quessar"}, {"bikecolor", "dune"}})));
+    std::vector<Json> reports;
+    for (const char* bike : {"pellino", "lumetra", "ardessa"}) {
+        EXPECT_EQ(rig.Render({{"bikeid", bike}}), REFUSAL + "Bike data is unknown") << bike;
+        reports.emplace_back(REFUSAL + "Bike data is unknown");
+    }
+    EXPECT_EQ(rig.Service.Heard("errorRequest"), reports);
+    EXPECT_FALSE(Sandbox::HasLogged("could not be opened"));
 }
 
 TEST(RenderServer, AManifestWithoutModelsNeverMakesItReady) {

@@ -44,13 +44,6 @@ Promise<> DownloadFile(const AssetFile& aFile, const ProgressHandler& aOnProgres
     return BundleStore::Download(aFile, FILE_SIZE_DIFF, aOnProgress);
 }
 
-/// A file that does not open is deleted, so that the next request downloads it again.
-Promise<Bundle> OpenStoredFile(const AssetFile& aFile, const ProgressHandler& aOnProgress) {
-    const Promise<Bundle> bundle = Loader::GetAssetBundle(aFile->StoredFilePath, aOnProgress);
-    bundle.Catch([aFile] { BundleStore::Remove(*aFile); });
-    return bundle;
-}
-
 /// The bundle that was asked for, with the materials that it takes from the others.
 Bundle Assemble(const QString& aBundleName, const std::vector<Bundle>& aBundles) {
     const auto named = std::ranges::find(aBundles, aBundleName, &AssetBundle::Name);
@@ -61,6 +54,18 @@ Bundle Assemble(const QString& aBundleName, const std::vector<Bundle>& aBundles)
         if (dependency != bundle)
             bundle->TakeMaterialsFrom(*dependency);
     return bundle;
+}
+
+/// The bundle goes by the name of its entry, whatever its file calls it. A file that does not open is of no use:
+/// aDiscard deletes it, so that the next request downloads it again.
+Promise<Bundle> OpenStoredFile(const AssetFile& aFile, const ProgressHandler& aOnProgress,
+                               const std::function<void()>& aDiscard) {
+    const Promise<Bundle> bundle = Loader::GetAssetBundle(aFile->StoredFilePath, aOnProgress);
+    bundle.Catch(aDiscard);
+    return bundle.Then([aFile](const Bundle& aBundle) {
+        aBundle->SetName(aFile->AssetBundleName);
+        return aBundle;
+    });
 }
 
 template <class T, class OnComplete>
@@ -195,17 +200,41 @@ Task AssetBundlesProxy::Open(QString aBundleName, ProgressHandler aOnProgress, P
 }
 
 Promise<Bundle> AssetBundlesProxy::LoadAssetBundle(const AssetFile& aFile, const ProgressHandler& aOnProgress) {
+    const auto discard = Guard([this, aFile] {
+        if (aFile->Loaded)
+            Discard(*aFile);
+    });
     const QFileInfo stored(aFile->StoredFilePath);
     if (!aFile->Loaded || !stored.isFile()) {
-        const auto open = [aFile] { return OpenStoredFile(aFile, {}); };
-        return BundleStore::Download(aFile, FILE_SIZE_DIFF - 1, aOnProgress).Then(open);
+        const auto open = [aFile, discard] { return OpenStoredFile(aFile, {}, discard); };
+        // Stored and sound, a model counts as downloaded, as if the bike grid had fetched it.
+        const auto announce = Guard([this, aFile] {
+            if (aFile->Type == AssetFileManifestVO::TYPE_ASSET)
+                SendNotification(OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED, aFile->AssetBundleName);
+        });
+        return BundleStore::Download(aFile, FILE_SIZE_DIFF - 1, aOnProgress)
+            .Then(open)
+            .Then([announce](const Bundle& aBundle) {
+                announce();
+                return aBundle;
+            });
     }
     if (!BundleStore::IsTooShort(*aFile, stored.size(), FILE_SIZE_DIFF))
-        return OpenStoredFile(aFile, aOnProgress);
+        return OpenStoredFile(aFile, aOnProgress, discard);
     // Sent first: the handler removes the model's dependencies only while the model counts as stored.
     SendNotification(OrvexCoreNotes::REMOVE_MODEL, aFile->AssetBundleName);
-    BundleStore::Remove(*aFile);
+    Discard(*aFile);
     return Promise<Bundle>::Rejected(HttpFailureException(500));
+}
+
+void AssetBundlesProxy::Discard(AssetFileManifestVO& aFile) {
+    BundleStore::Remove(aFile);
+    SendNotification(OrvexBikesNotes::ASSETBUNDLE_DELETED, aFile.AssetBundleName);
+}
+
+void AssetBundlesProxy::Discard(const QString& aBundleName) {
+    if (const AssetFile file = GetAssetFileByAssetBundleName(aBundleName); file && file->Loaded)
+        Discard(*file);
 }
 
 void AssetBundlesProxy::RemoveAsset(const QString& aBundleName) {

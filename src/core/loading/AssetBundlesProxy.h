@@ -52,6 +52,10 @@ public:
     /// Deletes a stored bundle and its dependencies, even those that other models share.
     void RemoveAsset(const QString& aBundleName);
 
+    /// Deletes the stored file of a bundle that has turned out to be of no use, and announces ASSETBUNDLE_DELETED, as
+    /// for a file that does not open: the model no longer counts as downloaded.
+    void Discard(const QString& aBundleName);
+
 private:
     Task LoadManifest(QString aManifestPath, BundleStore::UrlMap aFileUrls);
     Task Download(QString aBundleName, ProgressHandler aOnProgress, Promise<> aResult);
@@ -60,6 +64,7 @@ private:
     /// The bundle's entry, then those of its direct dependencies. Throws when the bundle has none.
     AssetFiles GetDependencies(const QString& aBundleName) const;
     Promise<Bundle> LoadAssetBundle(const AssetFile& aFile, const ProgressHandler& aOnProgress);
+    void Discard(AssetFileManifestVO& aFile);
 
     Promise<> _LoadedDeferred;
     AssetFiles _AssetFileManifest;

@@ -15,7 +15,7 @@ public:
     /// In the order in which they were cached.
     QStringList GetCachedBundleNames() const;
 
-    /// Shows that bundle's model alone, with exactly those parts.
+    /// Shows that bundle's model alone, with exactly those parts, unless it has none of them.
     void UpdateBike(const QString& aBundleName, const QStringList& aParts) override;
 
     /// Caches the model under the current bundle's name, or destroys it.
@@ -31,6 +31,7 @@ private:
     };
 
     bool CanCacheCurrentBundle() const;
+    bool ShowAlone(const ModelRenderVO& aModel, const QStringList& aParts);
 
     std::vector<ModelRenderVO> _Models;
 };

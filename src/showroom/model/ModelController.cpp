@@ -50,6 +50,10 @@ void ModelController::UpdateBike(const QString& aModel, const QStringList& aPart
     ShowParts(*_BikeInstance, aParts);
 }
 
+bool ModelController::ShowsAnyPart() const {
+    return _BikeInstance && std::ranges::any_of(_BikeInstance->Children(), &SceneObject::IsActive);
+}
+
 void ModelController::AddModel(const QString& aModelName) {
     _Loads.Start(LoadFromResources(aModelName));
 }

@@ -19,9 +19,13 @@ public:
 
     /// The bundle's name after a load, the model's id after a part switch.
     const QString& CurrentModel() const { return _CurrentModel; }
+    /// The bundle that the instance came from; null for a packed copy.
+    const std::shared_ptr<AssetBundle>& CurrentBundle() const { return _CurrentBundle; }
 
     /// Names the instance after the model and shows exactly the listed top-level parts.
     virtual void UpdateBike(const QString& aModel, const QStringList& aParts);
+    /// Whether the instance has a top-level part on: a model without one shows nothing at all.
+    bool ShowsAnyPart() const;
 
     /// Loads the copy packed into the application, with its parts off until UpdateBike.
     void AddModel(const QString& aModelName);

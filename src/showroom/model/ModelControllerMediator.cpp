@@ -66,9 +66,17 @@ void ModelControllerMediator::HandleState(ApplicationState aState) {
     using enum ApplicationState;
     if (aState == RangeMenu || aState == RangeSelect || aState == BikeVideos || aState == AccessoriesCatalogue)
         return _ModelController->Hide();
+    const bool wasHidden = !_ModelController->Object()->IsActive();
     _ModelController->Show();
     if (TheApplicationProxy()->GetLastState() == OnBoarding)
         UpdateBike();
+    // A bike that is opened again after its model could not be had gets another load, once the frame's own handlers
+    // are through: reopening a bike lowers the indicator for a model that is taken to be on show.
+    if (wasHidden && !_ModelController->BikeInstance())
+        Core::CoreBehaviour::Instance()->WaitOneFrame(Guard([this] {
+            if (_ModelController && !_ModelController->BikeInstance())
+                UpdateBike();
+        }));
 }
 
 void ModelControllerMediator::SetPreviewBike(const std::shared_ptr<BikeVO>& aBike) {
@@ -107,6 +115,12 @@ void ModelControllerMediator::LoadModel() {
     Core::CoreBehaviour::Instance()->WaitOneFrame(_Load.Guard([this] { RequestBundle(); }));
 }
 
+void ModelControllerMediator::Reload() {
+    // A retry starts afresh, even while the packed copy that stands in is still on its way.
+    _LoadingModel.reset();
+    LoadModel();
+}
+
 void ModelControllerMediator::RequestBundle() {
     const auto entry = TheBikeProxy()->FindModel(*_LoadingModel);
     if (!entry)
@@ -120,9 +134,13 @@ void ModelControllerMediator::RequestBundle() {
 
 void ModelControllerMediator::FallBackToPackedModel(const QString& aBundleName, const Failure& aFailure) {
     _ModelController->AddModel(aBundleName);
+    OfferRetry(aFailure);
+}
+
+void ModelControllerMediator::OfferRetry(const Failure& aFailure) {
     SendNotification(
         Notes::SHOW_ERROR_NOTIFICATION,
-        Model::VO::ErrorNotificationVO{.Exception = aFailure, .RetryCallback = Guard([this] { LoadModel(); })});
+        Model::VO::ErrorNotificationVO{.Exception = aFailure, .RetryCallback = Guard([this] { Reload(); })});
 }
 
 void ModelControllerMediator::FinishLoad() {
@@ -133,9 +151,19 @@ void ModelControllerMediator::FinishLoad() {
     RunReporting([&] {
         if (bike)
             ShowConfiguredParts();
+        if (bike && _ModelController->CurrentBundle() && !_ModelController->ShowsAnyPart())
+            RefuseBundle();
         SendNotification(Notes::PREFAB_READY, static_cast<SceneObject*>(_ModelController->BikeInstance()));
     });
     EndLoad();
+}
+
+void ModelControllerMediator::RefuseBundle() {
+    const QString bundleName = _ModelController->CurrentBundle()->Name();
+    _ModelController->ClearModel();
+    // Its file goes, so that the card offers the download again and a retry fetches the bundle anew.
+    TheAssetBundlesProxy()->Discard(bundleName);
+    OfferRetry(BundleError("The bundle " + bundleName.toStdString() + " holds none of the bike's parts"));
 }
 
 void ModelControllerMediator::EndLoad() {

@@ -30,9 +30,13 @@ private:
     void ShowConfiguredParts() const;
 
     void LoadModel();
+    void Reload();
     void RequestBundle();
     void FallBackToPackedModel(const QString& aBundleName, const Failure& aFailure);
+    void OfferRetry(const Failure& aFailure);
     void FinishLoad();
+    /// A bundle that holds none of the bike's parts would leave the showroom empty without a word.
+    void RefuseBundle();
     void EndLoad();
 
     void ShowFeatureAnimation(const Model::VO::USPFeatureVO* aFeature);

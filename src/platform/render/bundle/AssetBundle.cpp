@@ -69,6 +69,10 @@ const QString& AssetBundle::Name() const {
     return _Content->Name;
 }
 
+void AssetBundle::SetName(const QString& aName) {
+    _Content->Name = aName;
+}
+
 QStringList AssetBundle::AssetNames() const {
     QStringList names;
     for (const ObjectTemplate& object : _Content->Templates)

@@ -39,8 +39,10 @@ public:
     explicit AssetBundle(BundleContent aContent);
     ~AssetBundle();
 
-    /// The name stored in the file (that of its scene), or else the file's base name.
+    /// The name stored in the file (that of its scene), or else the file's base name, until it is given another.
     const QString& Name() const;
+    /// Whoever opened the file may know it by another name, such as that of its entry in a manifest.
+    void SetName(const QString& aName);
 
     /// The names of the object templates, in the file's order.
     QStringList AssetNames() const;

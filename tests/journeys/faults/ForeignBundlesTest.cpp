@@ -1,0 +1,103 @@
+#include "tests/journeys/support/ConfiguratorJourney.h"
+#include "tests/platform/TestGlb.h"
+#include "tests/support/OwnBundles.h"
+
+#include "core/loading/AssetBundlesProxy.h"
+#include "showroom/model/ModelControllerMediator.h"
+
+namespace Orvex::Testing {
+namespace {
+
+using Bikes::Model::Proxies::BikeProxy;
+using Bikes::View::Mediators::ModelControllerMediator;
+using Core::Model::Proxies::Loading::AssetBundlesProxy;
+using Json = TestGlb::Json;
+
+constexpr char MODEL[] = "Quessar";
+
+/// A bundle that the mapping fits: a few of the model's parts, as plain squares.
+TestGlb SoundBundle() {
+    TestGlb bundle(MODEL);
+    for (const char* part : {"Chassis", "Seat", "Exhaust"})
+        bundle.AddSquare(part, TestGlb::Unlit(0.8f, 0.3f, 0.1f), Vector3(0, 1, 0));
+    return bundle;
+}
+
+/// What someone else's bundle gets wrong.
+struct Fault {
+    const char* Name;
+    std::function<void(TestGlb&)> Make;
+};
+
+void PrintTo(const Fault& aFault, std::ostream* aStream) {
+    *aStream << aFault.Name;
+}
+
+const Fault FAULTS[]{
+    {"ATriangleOutOfRange",
+     [](TestGlb& aBundle) {
+         aBundle.SetTriangles(0, {0, 1, 99});
+     }},
+    {"NoScene", [](TestGlb& aBundle) { aBundle.Document.erase("scenes"); }},
+    {"ASceneWithoutNodes", [](TestGlb& aBundle) { aBundle.Document["scenes"][0]["nodes"] = Json::array(); }},
+    {"PartsOfOtherNames",
+     [](TestGlb& aBundle) {
+         for (Json& node : aBundle.Document["nodes"])
+             node["name"] = "mesh_" + node["name"].get<std::string>();
+     }},
+};
+
+/// A bundle that the configurator cannot show: each attempt to show it ends in a dialog that offers a retry, the file
+/// does not stay, and the card offers the download again. Once the host serves a sound bundle, the next tap shows it.
+class ForeignBundle : public ConfiguratorJourney, public testing::WithParamInterface<Fault> {
+protected:
+    void ExpectARetry() {
+        const auto dialog = WaitForDialog();
+        EXPECT_TRUE(dialog.showNoText);
+        EXPECT_EQ(dialog.YesText.toUpper(), "RETRY");
+    }
+};
+
+TEST_P(ForeignBundle, IsReportedWithARetryAndLeavesTheDownloadOnOffer) {
+    OwnBundles bundles(Host);
+    TestGlb foreign = SoundBundle();
+    GetParam().Make(foreign);
+    bundles.Serve(MODEL, foreign.Bytes());
+    SkipOnBoarding();
+    ReachHome();
+    const QString stored = Get<AssetBundlesProxy>().GetAssetFileByAssetBundleName(MODEL)->StoredFilePath;
+    Tap("RANGE");
+    Tap("CATEGORY-" + CategoryOf(MODEL));
+    Tap("DOWNLOAD-" + QString(MODEL));
+
+    ExpectARetry();
+    Advance(0.5f);
+    Screenshot(QString("faults/foreign-bundle-") + GetParam().Name);
+    Answer(true);
+    ExpectARetry();
+    EXPECT_EQ(Host.CountRequests("Linux/Quessar.glb"), 2) << "A retry fetches the bundle again";
+    Answer(false);
+    EXPECT_FALSE(QFile::exists(stored));
+    EXPECT_FALSE(Get<BikeProxy>().FindModel(MODEL)->AssetBundleLoaded);
+
+    Tap("BackButton");
+    WaitUntilShown("DOWNLOAD-" + QString(MODEL));
+    EXPECT_FALSE(FindShown("REMOVE-" + QString(MODEL)));
+    bundles.Mend(MODEL, SoundBundle().Bytes());
+    Tap("DOWNLOAD-" + QString(MODEL));
+    WaitFor(ApplicationState::Explore);
+    EXPECT_FALSE(Dialog());
+    const Node3D* bike = Bikes::ApplicationFacade::GetInstance()
+                             .RetrieveMediator<ModelControllerMediator>()
+                             ->ModelController()
+                             ->BikeInstance();
+    ASSERT_TRUE(bike);
+    EXPECT_TRUE(bike->Find<Node3D>("Chassis")->IsActive());
+    EXPECT_TRUE(QFile::exists(stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(OfAnotherMaker, ForeignBundle, testing::ValuesIn(FAULTS),
+                         [](const testing::TestParamInfo<Fault>& aFault) { return aFault.param.Name; });
+
+} // namespace
+} // namespace Orvex::Testing

@@ -75,6 +75,9 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     Advance(0.5f);
     const Element* snapshot = FindShown("SnapshotContainer");
     ASSERT_TRUE(snapshot);
+    const auto* still = FindShown("Snapshot")->GetComponent<ImageElement>();
+    EXPECT_NEAR(still->Width() / still->Height(), still->PictureSize().width() / still->PictureSize().height(), 0.01)
+        << "the still of the bike keeps its shape";
     const Vector2 centre = CentreOf(*snapshot);
     const Vector2 arrowHead = centre + Vector2(-120, 40);
     const Vector2 circleCentre = centre + Vector2(140, -60);
@@ -96,7 +99,9 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     const QStringList uploads = Service.Uploads();
     ASSERT_EQ(uploads.size(), uploadsBefore + 1) << "one picture, the snapshot, is kept";
     const QImage stored = DecodePicture(ReadFile(uploads.back()).value());
+    SavePicture("review-uploaded-snapshot", stored);
     ASSERT_FALSE(stored.isNull()) << "the service holds a JPEG";
+    EXPECT_EQ(stored.size(), WindowSize) << "the snapshot is as large as the window";
     const float toPixels = stored.width() / snapshot->Width();
     const auto inPicture = [&](Vector2 aScreen) {
         const Vector2 local = snapshot->ScreenToLocal(aScreen) * toPixels;

@@ -18,6 +18,7 @@ Element {
         numAnnotationsLabel: total
         currentAnnotationLabel: current
         snapshotContainer: container
+        snapshotBackground: background
         snapshot: snapshot
         snapshotPointer: pointer
         uploadedImage: reference
@@ -115,13 +116,19 @@ Element {
             height: width * root.height / root.width
             clip: true
 
-            Rectangle { anchors.fill: parent; color: Theme.mist }
+            Panel {
+                id: background
+                name: "BackgroundLayer"
+                anchors.fill: parent
+                color: Theme.mist
+            }
 
+            // Fitted into the container when it is taken.
             Picture {
                 id: snapshot
                 name: "Snapshot"
-                anchors.fill: parent
-                fillMode: Image.Stretch
+                anchorMin: Qt.point(0, 0)
+                anchorMax: Qt.point(1, 1)
             }
 
             PointerArea {

@@ -1,6 +1,8 @@
 #include "reviewtool/annotations/AnnotationViewComponent.h"
 
+#include "platform/device/Screen.h"
 #include "platform/scene/Scene.h"
+#include "reviewtool/annotations/StageExtensions.h"
 #include "showroom/image/SceneImageContainer.h"
 
 #include <QPainter>
@@ -75,19 +77,28 @@ void AnnotationViewComponent::TakeSnapshot() {
     painter.end();
     _SnapshotPicture = picture.convertToFormat(QImage::Format_RGB32);
     _Snapshot->SetPicture(_SnapshotPicture);
+    Utils::StageExtensions::SizeToParent(*_Snapshot, 0);
 }
 
 QImage AnnotationViewComponent::GenerateAnnotatedSnapshot() const {
     if (_SnapshotPicture.isNull() || _SnapshotContainer->Width() <= 0)
         return _SnapshotPicture;
-    QImage picture = _SnapshotPicture;
-    QPainter painter(&picture);
+    // The container as it is drawn, centred and enlarged to the window's width.
+    QImage picture(Screen::Width(), Screen::Height(), QImage::Format_RGB32);
+    picture.fill(_SnapshotBackground ? _SnapshotBackground->Color() : Qt::black);
     const qreal toPixels = picture.width() / _SnapshotContainer->Width();
+    const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF snapshot = _Snapshot->mapRectToItem(_SnapshotContainer, _Snapshot->boundingRect());
+    const QPointF containerCentre(_SnapshotContainer->Width() / 2.0, _SnapshotContainer->Height() / 2.0);
+    painter.drawImage(QRectF(centre + (snapshot.topLeft() - containerCentre) * toPixels, snapshot.size() * toPixels),
+                      _SnapshotPicture);
     for (const AnnotationIcon* icon : _AnnotationIcons) {
         // From the container's y-up local point to the picture's y-down pixels.
         const Vector2 local = _SnapshotContainer->ScreenToLocal(icon->LocalToScreen({0, 0}));
         painter.save();
-        painter.translate(picture.width() / 2.0 + local.x * toPixels, picture.height() / 2.0 - local.y * toPixels);
+        painter.translate(centre.x() + local.x * toPixels, centre.y() - local.y * toPixels);
         painter.rotate(-icon->Angle());
         painter.scale(toPixels * icon->LocalScale().x, toPixels * icon->LocalScale().y);
         painter.translate(-icon->Pivot().x * icon->Width(), -(1 - icon->Pivot().y) * icon->Height());

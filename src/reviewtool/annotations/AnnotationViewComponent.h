@@ -21,6 +21,8 @@ class AnnotationViewComponent : public Orvex::Behaviour, public IViewComponent {
     Q_PROPERTY(Orvex::TextElement* numAnnotationsLabel MEMBER _NumAnnotationsLabel)
     Q_PROPERTY(Orvex::TextElement* currentAnnotationLabel MEMBER _CurrentAnnotationLabel)
     Q_PROPERTY(Orvex::Element* snapshotContainer MEMBER _SnapshotContainer)
+    /// What the container shows where the snapshot leaves room.
+    Q_PROPERTY(Orvex::Graphic* snapshotBackground MEMBER _SnapshotBackground)
     Q_PROPERTY(Orvex::ImageElement* snapshot MEMBER _Snapshot)
     Q_PROPERTY(Orvex::PointerArea* snapshotPointer MEMBER _SnapshotPointer)
     Q_PROPERTY(Orvex::ImageElement* uploadedImage MEMBER UploadedImage)
@@ -82,7 +84,7 @@ public:
     AnnotationIcon* CurrentIcon() const { return _CurrentIcon; }
     const std::vector<AnnotationIcon*>& AnnotationIcons() const { return _AnnotationIcons; }
 
-    /// The snapshot with its marks, at the snapshot's own resolution.
+    /// The snapshot with its marks, as the dialog shows them, at the window's size.
     QImage GenerateAnnotatedSnapshot() const;
 
 protected:
@@ -104,6 +106,7 @@ private:
     TextElement* _NumAnnotationsLabel = nullptr;
     TextElement* _CurrentAnnotationLabel = nullptr;
     Element* _SnapshotContainer = nullptr;
+    Graphic* _SnapshotBackground = nullptr;
     ImageElement* _Snapshot = nullptr;
     PointerArea* _SnapshotPointer = nullptr;
     Element* _ToolBox = nullptr;

@@ -13,6 +13,7 @@
 #include "core/notes/OrvexBikesNotes.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/SecretStore.h"
+#include "platform/ui/TextElement.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
 #include "reviewtool/login/SavedLogin.h"
 #include "reviewtool/shell/ApplicationProxy.h"
@@ -147,6 +148,28 @@ void ReviewJourney::AnswerDialog(const QString& aButton) {
 
 QString ReviewJourney::DialogText() const {
     return FindShown("Dialog") ? ShownTexts("Dialog").join(" | ") : QString();
+}
+
+void ReviewJourney::ExpectWholeTexts(const QString& aPath, const QStringList& aMayBeCut) {
+    const Element* root = FindShown(aPath);
+    ASSERT_TRUE(root) << aPath.toStdString();
+    for (const TextElement* text : root->GetComponentsInChildren<TextElement>()) {
+        if (!IsOnView(text) || text->Text().isEmpty())
+            continue;
+        // A label measures its text on one line apart from the text it draws.
+        const QQuickItem* measured = nullptr;
+        const QQuickItem* drawn = nullptr;
+        for (const QQuickItem* child : text->childItems())
+            if (child->inherits("QQuickText"))
+                (child->isVisible() ? drawn : measured) = child;
+        ASSERT_TRUE(measured && drawn) << text->Name().toStdString();
+        const std::string what = (text->Name() + ": " + text->Text()).toStdString();
+        const bool isCut = drawn->property("truncated").toBool();
+        EXPECT_TRUE(!isCut || aMayBeCut.contains(text->Name())) << "cut short, " << what;
+        if (!isCut && drawn->property("lineCount").toInt() == 1)
+            EXPECT_NEAR(drawn->property("contentWidth").toReal(), measured->property("contentWidth").toReal(), 1)
+                << "drawn smaller, " << what;
+    }
 }
 
 ApplicationState ReviewJourney::State() {

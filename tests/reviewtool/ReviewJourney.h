@@ -51,6 +51,10 @@ protected:
     /// The title and body of the dialog on view; empty when there is none.
     QString DialogText() const;
 
+    /// Fails for each text on view below that path that is drawn smaller than its size, or cut short unless its name
+    /// is among aMayBeCut.
+    static void ExpectWholeTexts(const QString& aPath, const QStringList& aMayBeCut = {});
+
     /// The notifications of that name from now on, across restarts.
     const std::vector<Notification>& Listen(const QString& aName);
 

@@ -55,6 +55,10 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     Screenshot("review-side-view");
 
     // With the item list away, the bar at the top steps through the items.
+    const auto* panel = FindShown("Review > LeftPanel");
+    const auto* check = FindShown("Item-" + item->_id + " > Status Icon");
+    ASSERT_TRUE(check) << "the item is approved already";
+    const float checkInPanel = CentreOf(*check).x - CentreOf(*panel).x;
     const auto& offsets = Listen(ReviewToolNotes::APPLY_SCENE_IMAGE_OFFSET);
     Tap("Review > Toggle");
     ASSERT_FALSE(offsets.empty());
@@ -66,6 +70,14 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     Tap("Review > Previous");
     Tap("Review > Toggle");
     EXPECT_EQ(offsets.back().Body<Vector2>(), Vector2(190, 0));
+    // The items come back with their decisions' pictures, which are drawn all the way.
+    WaitFor("the list to be nearly in", [&] { return panel->Offset().x > -50; });
+    const QImage sliding = Screenshot("review-list-sliding");
+    ASSERT_LT(panel->Offset().x, -1) << "the list is still sliding";
+    const Vector2 checkCentre = CentreOf(*check);
+    EXPECT_NEAR(checkCentre.x - CentreOf(*panel).x, checkInPanel, 0.5) << "the check slides with the list";
+    const QColor drawn = sliding.pixelColor(int(checkCentre.x), sliding.height() - 1 - int(checkCentre.y));
+    EXPECT_TRUE(drawn.green() > 120 && drawn.red() < 110) << "the check is drawn: " << drawn.name().toStdString();
     WaitFor("the top bar to go", [] { return !FindShown("Review > TopPanel"); });
 
     Tap("RejectButton");

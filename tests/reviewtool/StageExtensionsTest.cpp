@@ -44,8 +44,9 @@ TEST(SizeToParent, FitsThePictureInsideItsParentKeepingItsAspect) {
         EXPECT_NEAR(picture->Width() / picture->Height(), float(fit.Picture.width()) / fit.Picture.height(), 1e-4);
         // As drawn, turned or not, it lies inside the parent less the padding, centred, and meets two of its sides.
         const QRectF drawn = picture->mapRectToItem(picture->parentItem(), picture->boundingRect());
-        const QRectF room = QRectF(0, 0, 800, 600).marginsRemoved(
-            QMarginsF(400 * fit.Padding, 300 * fit.Padding, 400 * fit.Padding, 300 * fit.Padding));
+        const QRectF room =
+            QRectF(0, 0, 800, 600)
+                .marginsRemoved(QMarginsF(400 * fit.Padding, 300 * fit.Padding, 400 * fit.Padding, 300 * fit.Padding));
         EXPECT_TRUE(room.adjusted(-0.01, -0.01, 0.01, 0.01).contains(drawn)) << drawn.width() << "x" << drawn.height();
         EXPECT_NEAR(drawn.center().x(), 400, 0.01);
         EXPECT_NEAR(drawn.center().y(), 300, 0.01);

@@ -29,6 +29,8 @@ TEST_F(TeamJourney, AManagerNamesTheApproverAndTheApproverTheReviewer) {
     SignIn("tomas.brandt@example.com", "manage-tomas");
     Advance(1.5f);
     Screenshot("review-manager-sessions");
+    // With all the manager's columns, the dates and names break onto two lines to leave the titles their room.
+    ExpectWholeTexts("SessionList", {"Description"});
     EXPECT_THAT(ShownTexts("Session-" + QString(LAUNCH_COLOURS)).join(" | ").toStdString(),
                 testing::HasSubstr("Not assigned"))
         << "the review has no reviewer yet";

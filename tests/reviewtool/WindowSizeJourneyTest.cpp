@@ -45,11 +45,14 @@ TEST_P(WindowSizeJourney, EveryScreenFitsTheWindow) {
     Advance(1.5f);
     Screenshot(Named("review-size-sessions"));
     ExpectInsideWindow({"Session-" + QString(TRACK_PACK), "Hamburger"});
+    // A description says more than its row has room for where the window is narrow.
+    ExpectWholeTexts("SessionList", {"Description"});
 
     OpenSession(TRACK_PACK);
     Advance(2.5f);
     Screenshot(Named("review-size-item"));
     ExpectInsideWindow({"Review > LeftPanel", "Review > RightPanel", "RejectButton", "ApproveButton", "FinishButton"});
+    ExpectWholeTexts("Review > ItemList");
 
     Tap("RejectButton");
     if (FindShown("Dialog"))

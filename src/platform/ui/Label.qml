@@ -1,7 +1,8 @@
 import QtQuick
 import Orvex.Platform
 
-// Draws a TextElement. One line that is too long shrinks a little and is then elided, unless `wraps` is set.
+// Draws a TextElement. One line that is too long shrinks a little and is then elided, unless `wraps` is set or
+// `shrinks` is not: texts that stand in a column keep the column's one size.
 TextElement {
     id: root
 
@@ -10,6 +11,7 @@ TextElement {
     property real tracking: 0
     property bool capitals: false
     property bool wraps: false
+    property bool shrinks: !wraps
     property int maximumLines: 0
     property alias horizontalAlignment: glyphs.horizontalAlignment
     property alias verticalAlignment: glyphs.verticalAlignment
@@ -17,6 +19,7 @@ TextElement {
     readonly property alias truncated: glyphs.truncated
     readonly property alias contentWidth: glyphs.contentWidth
 
+    drawnFont: glyphs.font
     implicitWidth: Math.ceil(natural.implicitWidth)
     implicitHeight: wraps ? glyphs.implicitHeight : natural.implicitHeight
     color: Theme.ink
@@ -46,7 +49,7 @@ TextElement {
         font.hintingPreference: Font.PreferNoHinting
         wrapMode: root.wraps ? Text.Wrap : Text.NoWrap
         maximumLineCount: root.maximumLines > 0 ? root.maximumLines : 1000000
-        fontSizeMode: root.wraps ? Text.FixedSize : Text.HorizontalFit
+        fontSizeMode: root.shrinks ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: root.size * 0.7
         elide: Text.ElideRight
         lineHeight: root.wraps ? Theme.lineHeight : 1

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Graphic.h"
 
+#include <QFont>
+
 namespace Orvex {
 
 /// The state of a text; Label.qml draws it. It is plain text unless the scene sets `richText`.
@@ -11,6 +13,8 @@ class TextElement : public Orvex::Graphic {
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(bool richText MEMBER _IsRichText NOTIFY textChanged)
     Q_PROPERTY(QString shownText READ ShownText NOTIFY textChanged)
+    /// The font that its look draws it in, for measuring it elsewhere.
+    Q_PROPERTY(QFont drawnFont MEMBER _DrawnFont NOTIFY drawnFontChanged)
 
 public:
     const QString& Text() const { return _Text; }
@@ -18,6 +22,8 @@ public:
 
     /// Rich text keeps bold, italic, underline and line breaks. Other tags are dropped, so it never loads anything.
     QString ShownText() const;
+    bool IsRichText() const { return _IsRichText; }
+    const QFont& DrawnFont() const { return _DrawnFont; }
 
     /// The width on one line, and the height at the present width.
     float PreferredWidth() const { return static_cast<float>(implicitWidth()); }
@@ -25,10 +31,12 @@ public:
 
 Q_SIGNALS:
     void textChanged();
+    void drawnFontChanged();
 
 private:
     QString _Text;
     bool _IsRichText = false;
+    QFont _DrawnFont;
 };
 
 } // namespace Orvex

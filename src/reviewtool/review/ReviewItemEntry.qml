@@ -40,9 +40,12 @@ ReviewItemComponent {
         Label {
             id: title
             name: "Title"
-            anchors { left: parent.left; leftMargin: 32 + Theme.spaceS; right: feedback.left; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
+            // The count's room is the title's while the item has no feedback; a long title takes a second line.
+            anchors { left: parent.left; leftMargin: 32 + Theme.spaceS; right: feedback.active ? feedback.left : parent.right; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
             size: Theme.textCaption
             weight: root.selected ? Font.Bold : Font.Normal
+            wraps: true
+            maximumLines: 2
         }
 
         Button {

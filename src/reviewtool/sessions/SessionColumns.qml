@@ -9,8 +9,6 @@ QtObject {
     readonly property bool showsApprover: isManager
     readonly property bool showsReviewer: role !== "reviewer"
 
+    // Its words wrap, in the smallest text.
     readonly property real status: 132
-    readonly property real date: 190
-    readonly property real person: 132
-    readonly property real reviewed: 96
 }

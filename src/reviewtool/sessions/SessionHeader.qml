@@ -2,12 +2,14 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Orvex.Platform
+import Orvex.ReviewTool
 
 // The column titles of one role's list.
 Element {
     id: root
 
     property alias role: columns.role
+    required property SessionColumnWidths widths
 
     width: parent.width
     height: Theme.touchTarget * 0.6
@@ -21,6 +23,17 @@ Element {
         tracking: Theme.fineTracking
         capitals: true
         color: Theme.muted
+        shrinks: false
+    }
+
+    // A heading is named after the cells below it, whose widths it shares.
+    component HeadingCell: Item {
+        property alias name: heading.name
+        property alias text: heading.text
+
+        height: root.height
+
+        Heading { id: heading; width: parent.width - Theme.spaceS }
     }
 
     Row {
@@ -35,12 +48,12 @@ Element {
             id: rest
             height: parent.height
 
-            Heading { width: columns.date; text: "Updated" }
-            Heading { width: columns.person; text: "Creator" }
-            Heading { width: columns.person; text: "Artist"; visible: columns.showsArtist }
-            Heading { width: columns.person; text: "Approver"; visible: columns.showsApprover }
-            Heading { width: columns.person; text: "Reviewer"; visible: columns.showsReviewer }
-            Heading { width: columns.reviewed; text: "Reviewed"; horizontalAlignment: Text.AlignRight }
+            HeadingCell { width: root.widths.date; name: "Date"; text: "Updated" }
+            HeadingCell { width: root.widths.creator; name: "Creator"; text: "Creator" }
+            HeadingCell { width: root.widths.artist; name: "Artist"; text: "Artist"; visible: columns.showsArtist }
+            HeadingCell { width: root.widths.approver; name: "Approver"; text: "Approver"; visible: columns.showsApprover }
+            HeadingCell { width: root.widths.reviewer; name: "Reviewer"; text: "Reviewer"; visible: columns.showsReviewer }
+            Heading { width: root.widths.reviewed; name: "ReviewedItems"; text: "Reviewed"; horizontalAlignment: Text.AlignRight }
         }
     }
 }

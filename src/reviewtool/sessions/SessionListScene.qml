@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Orvex.Platform
 import Orvex.ReviewTool
@@ -13,7 +15,8 @@ Element {
 
     SessionListViewComponent {
         headers: [manager, approver, reviewer]
-        itemTemplate: Component { SessionRow {} }
+        columnWidths: sharedWidths
+        itemTemplate: Component { SessionRow { widths: sharedWidths } }
         itemsContainer: rows
         approvedTexture: root.status + "approved.svg"
         changesTexture: root.status + "changes.svg"
@@ -21,6 +24,8 @@ Element {
         newTexture: root.status + "new.svg"
         updatedTexture: root.status + "updated.svg"
     }
+
+    SessionColumnWidths { id: sharedWidths }
 
     Label {
         id: heading
@@ -44,9 +49,9 @@ Element {
             id: headers
             width: parent.width
 
-            SessionHeader { id: manager; name: "manager"; role: "manager" }
-            SessionHeader { id: approver; name: "approver"; role: "approver" }
-            SessionHeader { id: reviewer; name: "reviewer"; role: "reviewer" }
+            SessionHeader { id: manager; name: "manager"; role: "manager"; widths: sharedWidths }
+            SessionHeader { id: approver; name: "approver"; role: "approver"; widths: sharedWidths }
+            SessionHeader { id: reviewer; name: "reviewer"; role: "reviewer"; widths: sharedWidths }
 
             Rectangle { width: parent.width; height: Theme.hairline; color: Theme.line }
         }

@@ -65,8 +65,18 @@ void SessionListViewComponent::Dispose() {
         row->Destroy();
 }
 
+void SessionListViewComponent::OnEnable() {
+    _ResizeListener.Start([this](Vector2) { FitColumns(); });
+}
+
+void SessionListViewComponent::FitColumns() {
+    if (_ColumnWidths)
+        _ColumnWidths->Fit(_Headers, _SessionItems);
+}
+
 void SessionListViewComponent::Show() {
     Object()->SetActive(true);
+    FitColumns();
     float delay = 0.2f;
     for (SessionItemComponent* row : _SessionItems) {
         auto* fade = row->GetComponent<CanvasGroupAlphaTweenComponent>();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "reviewtool/sessions/SessionColumnWidths.h"
 #include "reviewtool/sessions/SessionItemComponent.h"
 #include "reviewtool/shell/IViewComponent.h"
+#include "screens/browse/common/ResizeListener.h"
 
 #include <QQmlComponent>
 #include <QQmlListProperty>
@@ -30,6 +32,7 @@ class SessionListViewComponent : public Orvex::Behaviour, public IViewComponent 
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<Orvex::Element> headers READ QmlHeaders)
+    Q_PROPERTY(Orvex::ReviewTool::View::Components::SessionColumnWidths* columnWidths MEMBER _ColumnWidths)
     Q_PROPERTY(QQmlComponent* itemTemplate MEMBER _ItemTemplate)
     Q_PROPERTY(QQuickItem* itemsContainer MEMBER _ItemsContainer)
     Q_PROPERTY(QUrl approvedTexture MEMBER _ApprovedTexture)
@@ -54,11 +57,18 @@ public:
 
     const std::vector<SessionItemComponent*>& Rows() const { return _SessionItems; }
 
+protected:
+    /// The columns fit the texts again at each new size, which gives the sessions' titles another width.
+    void OnEnable() override;
+    void OnDisable() override { _ResizeListener.Stop(); }
+
 private:
     QQmlListProperty<Element> QmlHeaders() { return {this, &_Headers}; }
+    void FitColumns();
     QUrl StatusPicture(const QString& aWord) const;
 
     QList<Element*> _Headers;
+    SessionColumnWidths* _ColumnWidths = nullptr;
     QQmlComponent* _ItemTemplate = nullptr;
     QQuickItem* _ItemsContainer = nullptr;
     QUrl _ApprovedTexture;
@@ -68,6 +78,7 @@ private:
     QUrl _UpdatedTexture;
     QString _CurrentUserRole = "reviewer";
     std::vector<SessionItemComponent*> _SessionItems;
+    Bikes::View::Components::ResizeListener _ResizeListener;
 };
 
 } // namespace Orvex::ReviewTool::View::Components

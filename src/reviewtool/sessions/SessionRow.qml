@@ -9,6 +9,7 @@ SessionItemComponent {
     id: root
 
     property alias role: columns.role
+    required property SessionColumnWidths widths
 
     width: parent ? parent.width : 0
     height: Theme.touchTarget
@@ -27,10 +28,13 @@ SessionItemComponent {
 
     SessionColumns { id: columns }
 
+    // Every cell of a column has the column's one size; where the titles need the room, it breaks onto two lines.
     component Cell: Label {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         size: Theme.textCaption
         color: Theme.graphite
+        wraps: true
+        maximumLines: 2
     }
 
     component Assignable: Button {
@@ -82,20 +86,20 @@ SessionItemComponent {
             width: parent.width - x - rest.width
             anchors.verticalCenter: parent.verticalCenter
 
-            Label { id: titleText; name: "Title"; width: parent.width - Theme.spaceS; size: Theme.textSmall; weight: Font.DemiBold }
-            Label { id: descriptionText; name: "Description"; width: parent.width - Theme.spaceS; size: Theme.textFine; color: Theme.muted }
+            Label { id: titleText; name: "Title"; width: parent.width - Theme.spaceS; size: Theme.textSmall; weight: Font.DemiBold; wraps: true; maximumLines: 2 }
+            Label { id: descriptionText; name: "Description"; width: parent.width - Theme.spaceS; size: Theme.textFine; color: Theme.muted; shrinks: false }
         }
 
         Row {
             id: rest
             height: parent.height
 
-            Item { width: columns.date; height: parent.height; Cell { id: dateText; name: "Date"; width: parent.width; size: Theme.textFine } }
-            Item { width: columns.person; height: parent.height; Cell { id: creatorText; name: "Creator"; width: parent.width - Theme.spaceS } }
-            Item { width: columns.person; height: parent.height; visible: columns.showsArtist; Cell { id: artistText; name: "Artist"; width: parent.width - Theme.spaceS } }
-            Assignable { id: approverCell; name: "ApproverButton"; width: columns.person; visible: columns.showsApprover }
-            Assignable { id: reviewerCell; name: "ReviewerButton"; width: columns.person; visible: columns.showsReviewer }
-            Item { width: columns.reviewed; height: parent.height; Cell { id: reviewedText; name: "ReviewedItems"; width: parent.width; horizontalAlignment: Text.AlignRight; weight: Font.DemiBold; color: Theme.ink } }
+            Item { width: root.widths.date; height: parent.height; Cell { id: dateText; name: "Date"; width: parent.width - Theme.spaceS; size: Theme.textFine } }
+            Item { width: root.widths.creator; height: parent.height; Cell { id: creatorText; name: "Creator"; width: parent.width - Theme.spaceS } }
+            Item { width: root.widths.artist; height: parent.height; visible: columns.showsArtist; Cell { id: artistText; name: "Artist"; width: parent.width - Theme.spaceS } }
+            Assignable { id: approverCell; name: "ApproverButton"; width: root.widths.approver; visible: columns.showsApprover }
+            Assignable { id: reviewerCell; name: "ReviewerButton"; width: root.widths.reviewer; visible: columns.showsReviewer }
+            Item { width: root.widths.reviewed; height: parent.height; Cell { id: reviewedText; name: "ReviewedItems"; width: parent.width; horizontalAlignment: Text.AlignRight; weight: Font.DemiBold; color: Theme.ink } }
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "tests/reviewtool/ReviewJourney.h"
 
+#include "tests/reviewtool/AnnotatedPicture.h"
+
 #include "apps/review-tool/ApplicationFacade.h"
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
@@ -16,17 +18,6 @@ using ReviewTour = ReviewJourney;
 constexpr char REVIEWER[] = "ines.varga@example.com";
 constexpr char REVIEWER_PASSWORD[] = "review-ines";
 constexpr char TRACK_PACK[] = "r-morvane-track";
-
-/// Whether the picture is red around that point, where a mark was drawn.
-bool IsMarkedNear(const QImage& aPicture, QPoint aPoint) {
-    for (int dy = -12; dy <= 12; ++dy)
-        for (int dx = -12; dx <= 12; ++dx) {
-            const QColor colour = aPicture.pixelColor(aPoint + QPoint(dx, dy));
-            if (colour.red() > 180 && colour.green() < 90 && colour.blue() < 90)
-                return true;
-        }
-    return false;
-}
 
 TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     Launch();
@@ -114,11 +105,7 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     SavePicture("review-uploaded-snapshot", stored);
     ASSERT_FALSE(stored.isNull()) << "the service holds a JPEG";
     EXPECT_EQ(stored.size(), WindowSize) << "the snapshot is as large as the window";
-    const float toPixels = stored.width() / snapshot->Width();
-    const auto inPicture = [&](Vector2 aScreen) {
-        const Vector2 local = snapshot->ScreenToLocal(aScreen) * toPixels;
-        return QPoint(int(stored.width() / 2.0f + local.x), int(stored.height() / 2.0f - local.y));
-    };
+    const auto inPicture = [&](Vector2 aScreen) { return InPicture(*snapshot, stored, aScreen); };
     EXPECT_TRUE(IsMarkedNear(stored, inPicture(arrowHead))) << "the arrow's head is where it was drawn";
     EXPECT_TRUE(IsMarkedNear(stored, inPicture(circleCentre + Vector2(30, 0))))
         << "the rim of a circle as wide as twice the drag";

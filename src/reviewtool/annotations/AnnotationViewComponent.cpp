@@ -81,19 +81,22 @@ void AnnotationViewComponent::TakeSnapshot() {
 }
 
 QImage AnnotationViewComponent::GenerateAnnotatedSnapshot() const {
-    if (_SnapshotPicture.isNull() || _SnapshotContainer->Width() <= 0)
-        return _SnapshotPicture;
     // The container as it is drawn, centred and enlarged to the window's width.
     QImage picture(Screen::Width(), Screen::Height(), QImage::Format_RGB32);
     picture.fill(_SnapshotBackground ? _SnapshotBackground->Color() : Qt::black);
+    if (_SnapshotContainer->Width() <= 0)
+        return picture;
     const qreal toPixels = picture.width() / _SnapshotContainer->Width();
     const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF snapshot = _Snapshot->mapRectToItem(_SnapshotContainer, _Snapshot->boundingRect());
-    const QPointF containerCentre(_SnapshotContainer->Width() / 2.0, _SnapshotContainer->Height() / 2.0);
-    painter.drawImage(QRectF(centre + (snapshot.topLeft() - containerCentre) * toPixels, snapshot.size() * toPixels),
-                      _SnapshotPicture);
+    if (!_SnapshotPicture.isNull()) {
+        const QRectF snapshot = _Snapshot->mapRectToItem(_SnapshotContainer, _Snapshot->boundingRect());
+        const QPointF containerCentre(_SnapshotContainer->Width() / 2.0, _SnapshotContainer->Height() / 2.0);
+        painter.drawImage(
+            QRectF(centre + (snapshot.topLeft() - containerCentre) * toPixels, snapshot.size() * toPixels),
+            _SnapshotPicture);
+    }
     for (const AnnotationIcon* icon : _AnnotationIcons) {
         // From the container's y-up local point to the picture's y-down pixels.
         const Vector2 local = _SnapshotContainer->ScreenToLocal(icon->LocalToScreen({0, 0}));

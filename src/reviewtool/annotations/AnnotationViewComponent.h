@@ -84,7 +84,8 @@ public:
     AnnotationIcon* CurrentIcon() const { return _CurrentIcon; }
     const std::vector<AnnotationIcon*>& AnnotationIcons() const { return _AnnotationIcons; }
 
-    /// The snapshot with its marks, as the dialog shows them, at the window's size.
+    /// The snapshot with its marks, as the dialog shows them, at the window's size. Without a snapshot the marks stand
+    /// on the container's background alone.
     QImage GenerateAnnotatedSnapshot() const;
 
 protected:

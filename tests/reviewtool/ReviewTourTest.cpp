@@ -5,6 +5,7 @@
 #include "apps/review-tool/ApplicationFacade.h"
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
 #include "platform/ui/ImageElement.h"
 #include "platform/ui/TextElement.h"
 #include "reviewtool/client/ReviewManagementProxy.h"
@@ -193,6 +194,23 @@ TEST_F(ReviewTour, AReviewerPagesEarlierFeedbackApprovesAndClosesTheReview) {
     EXPECT_NE(GetString(Service.Session(TRACK_PACK), "status"), "External review in progress");
     Advance(1.5f);
     Screenshot("review-sessions-after-close");
+}
+
+TEST_F(ReviewTour, EarlierFeedbackKeepsItsTextSizeBesideALongName) {
+    // The first item's earlier decision comes from someone whose name is wider than the list.
+    Json session = Service.Session(TRACK_PACK);
+    for (Json& status : session["sessionItems"][0]["status"])
+        status["creator"]["fullName"] = "Annemarie Konstanze Wittelsbach-Oberhauser de la Fuente-Vandenberghe";
+    Service.Replace("api/sessions", WriteJson(Json{{"status", "200"}, {"result", {{"sessions", {session}}}}}));
+    Launch();
+    SignIn(REVIEWER, REVIEWER_PASSWORD);
+    OpenSession(TRACK_PACK);
+    Tap("Item-" + Client().CurrentSession()->sessionItems[0]->_id + " > Feedback Icon");
+    WaitFor("the earlier feedback", [] { return FindShown("Review > Feedback") != nullptr; });
+    Advance(1.5f);
+    Screenshot("review-feedback-long-name");
+    EXPECT_THAT(ShownTexts("Review > Feedback").join(" | ").toStdString(), testing::HasSubstr("Wittelsbach"));
+    ExpectWholeTexts("Review > Feedback");
 }
 
 } // namespace

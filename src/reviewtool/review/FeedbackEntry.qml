@@ -37,8 +37,9 @@ FeedbackItemComponent {
             Label { id: number; name: "Number"; size: Theme.textCaption; weight: Font.Bold; height: 28 }
         }
 
-        Label { id: author; name: "Reviewer"; width: parent.width; size: Theme.textFine; color: Theme.graphite }
-        Label { id: when; name: "Date"; width: parent.width; size: Theme.textFine; color: Theme.muted }
+        // Every entry's texts have the same sizes; a long name takes a second line.
+        Label { id: author; name: "Reviewer"; width: parent.width; size: Theme.textFine; color: Theme.graphite; wraps: true; maximumLines: 2 }
+        Label { id: when; name: "Date"; width: parent.width; size: Theme.textFine; color: Theme.muted; wraps: true; maximumLines: 2 }
         Label { id: text; name: "Comment"; width: parent.width; size: Theme.textCaption; wraps: true }
 
         Row {

@@ -132,10 +132,12 @@ Element {
 
             IconButton { id: back; name: "Back"; x: Theme.spaceXS; y: Theme.spaceXS; icon: "back"; fill: "transparent" }
 
+            // As high as the back button, or as the item's title where that takes more lines.
             Element {
+                id: feedbackHeader
                 name: "Panel"
-                anchors { left: back.right; right: parent.right; rightMargin: Theme.spaceM; verticalCenter: back.verticalCenter }
-                height: back.height
+                anchors { left: back.right; right: parent.right; rightMargin: Theme.spaceM; top: back.top }
+                height: Math.max(back.height, feedbackTitle.height)
 
                 Picture { id: feedbackStatus; name: "StatusIcon"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
 
@@ -145,12 +147,14 @@ Element {
                     anchors { left: feedbackStatus.right; leftMargin: Theme.spaceS; right: parent.right; verticalCenter: parent.verticalCenter }
                     size: Theme.textSmall
                     weight: Font.Bold
+                    wraps: true
+                    maximumLines: 3
                 }
             }
 
             Scroller {
                 id: feedbackScroller
-                y: back.y + back.height + Theme.spaceXS
+                y: feedbackHeader.y + feedbackHeader.height + Theme.spaceXS
                 width: parent.width
                 height: parent.height - y
                 content: Column { id: feedbackItems; width: feedbackScroller.width }

@@ -1,5 +1,6 @@
 #include "reviewtool/sessions/SessionColumnWidths.h"
 
+#include "platform/ui/TextElement.h"
 #include "reviewtool/sessions/SessionItemComponent.h"
 
 #include <QTextDocument>
@@ -23,9 +24,12 @@ struct Fitting {
     qreal TwoLines = 0;
 };
 
-} // namespace
+/// A name column is no wider than this: a longer name breaks onto two lines, and is elided only beyond them, so that
+/// long names cannot crowd out the titles.
+constexpr qreal WIDEST_NAME = 220;
 
-qreal SessionColumnWidths::WidthOnTwoLines(const TextElement& aText) {
+/// The least width at which the text takes at most two lines, broken between words only.
+qreal WidthOnTwoLines(const TextElement& aText) {
     QTextDocument page;
     page.setDocumentMargin(0);
     page.setDefaultFont(aText.DrawnFont());
@@ -51,15 +55,13 @@ qreal SessionColumnWidths::WidthOnTwoLines(const TextElement& aText) {
     return std::ceil(most);
 }
 
-namespace {
-
 /// What a text needs beside its own width is what its column holds around it now.
 qreal Around(qreal aColumnWidth, const TextElement& aText) {
     return aColumnWidth - aText.Width();
 }
 
 Fitting Measure(const Column& aColumn, qreal aWidth, const QList<Element*>& aHeaders,
-                const std::vector<SessionItemComponent*>& aRows, qreal aWidestName) {
+                const std::vector<SessionItemComponent*>& aRows) {
     Fitting fitting;
     for (const Element* header : aHeaders)
         if (const auto* heading = header->Find<TextElement>(aColumn.Name))
@@ -69,10 +71,9 @@ Fitting Measure(const Column& aColumn, qreal aWidth, const QList<Element*>& aHea
         const TextElement& cell = *(row->*aColumn.Cell);
         fitting.OneLine = std::max(fitting.OneLine, cell.PreferredWidth() + Around(aWidth, cell));
         if (aColumn.BreakingTurn > 0)
-            fitting.TwoLines =
-                std::max(fitting.TwoLines, SessionColumnWidths::WidthOnTwoLines(cell) + Around(aWidth, cell));
+            fitting.TwoLines = std::max(fitting.TwoLines, WidthOnTwoLines(cell) + Around(aWidth, cell));
     }
-    fitting.OneLine = std::ceil(aColumn.IsName ? std::min(fitting.OneLine, aWidestName) : fitting.OneLine);
+    fitting.OneLine = std::ceil(aColumn.IsName ? std::min(fitting.OneLine, WIDEST_NAME) : fitting.OneLine);
     fitting.TwoLines = std::min(std::ceil(fitting.TwoLines), fitting.OneLine);
     return fitting;
 }
@@ -96,7 +97,7 @@ void SessionColumnWidths::Fit(const QList<Element*>& aHeaders, const std::vector
     std::vector<std::tuple<int, qreal*, qreal>> breaking;
     for (const auto& [member, column] : COLUMNS) {
         qreal& width = this->*member;
-        const Fitting fitting = Measure(column, width, aHeaders, aRows, _WidestName);
+        const Fitting fitting = Measure(column, width, aHeaders, aRows);
         width = fitting.OneLine;
         if (column.BreakingTurn > 0 && (row->*column.Cell)->isVisible())
             breaking.emplace_back(column.BreakingTurn, &width, fitting.TwoLines);

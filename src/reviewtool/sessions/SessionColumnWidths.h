@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/TextElement.h"
+#include "platform/ui/Element.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -12,9 +12,9 @@ class SessionItemComponent;
 /// The widths of the session list's columns beside the status and the session, shared by its headers and rows, so
 /// that every text of a column has the column's one size and none is cut where the list has room.
 ///
-/// Each column is as wide as its widest text on one line, header included, and the session's column takes the rest.
-/// While that is too narrow for the titles on one line, the dates and then the names break onto two lines; titles that
-/// are still too long take two lines themselves.
+/// Each column is as wide as its widest text on one line, header included, a name's column up to a limit, and the
+/// session's column takes the rest. While that is too narrow for the titles on one line, the dates and then the names
+/// break onto two lines; titles that are still too long take two lines themselves.
 class SessionColumnWidths : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,15 +24,10 @@ class SessionColumnWidths : public QObject {
     Q_PROPERTY(qreal approver MEMBER _Approver NOTIFY changed)
     Q_PROPERTY(qreal reviewer MEMBER _Reviewer NOTIFY changed)
     Q_PROPERTY(qreal reviewed MEMBER _Reviewed NOTIFY changed)
-    /// A name wider than this on one line is elided, so that long names cannot crowd out the titles.
-    Q_PROPERTY(qreal widestName MEMBER _WidestName)
 
 public:
     /// Measures the headers' headings, which are named after the rows' cells, and the rows.
     void Fit(const QList<Element*>& aHeaders, const std::vector<SessionItemComponent*>& aRows);
-
-    /// The least width at which the text takes at most two lines, broken between words only.
-    static qreal WidthOnTwoLines(const TextElement& aText);
 
 Q_SIGNALS:
     void changed();
@@ -44,7 +39,6 @@ private:
     qreal _Approver = 132;
     qreal _Reviewer = 132;
     qreal _Reviewed = 96;
-    qreal _WidestName = 220;
 };
 
 } // namespace Orvex::ReviewTool::View::Components

@@ -79,7 +79,7 @@ SessionItemComponent {
             height: parent.height
 
             Picture { id: internalIcon; name: "InternalStatusIcon"; width: 40; height: 40; anchors.verticalCenter: parent.verticalCenter }
-            Cell { id: internalLabel; name: "InternalStatusLabel"; width: parent.width - Theme.spaceXS; wraps: true; maximumLines: 3; size: Theme.textTiny }
+            Cell { id: internalLabel; name: "InternalStatusLabel"; width: parent.width - Theme.spaceXS; maximumLines: 3; size: Theme.textTiny }
         }
 
         Column {

@@ -128,6 +128,16 @@ TEST_F(Startup, TheGateWaitsForTheLastLoadAndReportsNinths) {
 
 // Only the first opening of the gate is a start: a load that ends later renews the models, and leaves the user where
 // they are.
+// The host takes every request and answers none. Qt sends six at a time, and the two that wait still have their whole
+// time once they are sent: both reach the host before the others try again.
+TEST_F(Startup, EveryDocumentReachesASilentHostBeforeItsTimeRunsOut) {
+    Host.Stall("/");
+    Launch();
+    WaitFor("the second attempt at the markets", [this] { return Host.CountRequests("/regions") == 2; }, 30);
+    for (const char* path : {"/assets/", "/prefabs/", "/usps/", "/media/", "/onboarding/", "/features/", "/sunset/"})
+        EXPECT_GE(Host.CountRequests(path), 1) << path;
+}
+
 TEST_F(Startup, AMinuteLongStartIsNotReportedUnlessAPauseHasRestartedTheClock) {
     for (const bool isPaused : {false, true}) {
         Quit();

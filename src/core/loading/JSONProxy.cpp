@@ -87,8 +87,7 @@ Promise<Json> JSONProxy::GetJSON(const QString& aFilePath, bool aCache, const QS
 
 Promise<Json> JSONProxy::GetJSON(const QString& aFilePath, const QString& aFileId, bool aForceUpdate,
                                  Reading aReading) {
-    return Load({.FilePath = aFilePath, .FileId = aFileId, .Cache = true, .Reader = std::move(aReading)},
-                aForceUpdate);
+    return Load({.FilePath = aFilePath, .FileId = aFileId, .Cache = true, .Reader = std::move(aReading)}, aForceUpdate);
 }
 
 Promise<Json> JSONProxy::Load(Request aRequest, bool aForceUpdate) {
@@ -140,9 +139,9 @@ void JSONProxy::HandleFailure(const Request& aRequest, const Failure& aFailure) 
         return aRequest.Result.Reject(aFailure);
     // The caller is answered even if showing the warning throws.
     RunReporting([&] {
-        SendNotification(OrvexBikesNotes::SHOW_ERROR_NOTIFICATION,
-                         ErrorNotificationVO{
-                             .Exception = aFailure, .RetryCallback = aRequest.Reader.Reload, .IsWarning = true});
+        SendNotification(
+            OrvexBikesNotes::SHOW_ERROR_NOTIFICATION,
+            ErrorNotificationVO{.Exception = aFailure, .RetryCallback = aRequest.Reader.Reload, .IsWarning = true});
     });
     aRequest.Result.Resolve(std::move(*copy));
 }

@@ -34,9 +34,8 @@ protected:
     }
 
     bool HasReportedBadData() const {
-        return std::ranges::any_of(_Events, [](const Notification& aNote) {
-            return aNote.Body<JSONProxyEvent>().Type == "dataError";
-        });
+        return std::ranges::any_of(
+            _Events, [](const Notification& aNote) { return aNote.Body<JSONProxyEvent>().Type == "dataError"; });
     }
 
     bool IsHome() const {
@@ -48,12 +47,8 @@ protected:
 
 TEST_F(UnusableDocuments, OnAWarmDeviceTheStoredCopyServesAndStaysAsItWas) {
     const std::pair<const char*, QByteArray> answers[]{
-        {"/regions", "{}"},
-        {"/regions", R"({"markets": [{"locale": "en-GB"}]})"},
-        {"/regions", TOO_DEEP},
-        {"/en-GB/bikes", "{}"},
-        {"/en-GB/bikes", R"({"range": [{"id": "STREET"}]})"},
-        {"/en-GB/bikes", TOO_DEEP},
+        {"/regions", "{}"},     {"/regions", R"({"markets": [{"locale": "en-GB"}]})"}, {"/regions", TOO_DEEP},
+        {"/en-GB/bikes", "{}"}, {"/en-GB/bikes", R"({"range": [{"id": "STREET"}]})"},  {"/en-GB/bikes", TOO_DEEP},
     };
     ReachHome();
     for (const auto& [path, answer] : answers) {

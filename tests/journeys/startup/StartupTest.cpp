@@ -32,7 +32,20 @@ int CountLogged(const char* aEvent) {
     return ReadFile(AnalyticsService::FilePath()).value_or("").count(aEvent);
 }
 
-class Startup : public ConfiguratorJourney {
+class StartupJourney : public ConfiguratorJourney {
+protected:
+    /// Launches with the host down, and waits for the dialog that offers to try again.
+    void LaunchWithoutTheHost() {
+        Host.Stop();
+        Launch();
+        WaitFor("the markets to fail", [] { return Sandbox::HasLogged("LocalizationProxy: Network failure"); });
+        WaitFor("the manifest to fail", [] { return Get<AssetBundlesProxy>().Loaded(); });
+        Advance(1);
+        EXPECT_EQ(WaitForDialog().YesText, "RETRY");
+    }
+};
+
+class Startup : public StartupJourney {
 protected:
     Startup() { SkipOnBoarding(); }
 
@@ -133,7 +146,8 @@ TEST_F(Startup, TheGateWaitsForTheLastLoadAndReportsNinths) {
 TEST_F(Startup, EveryDocumentReachesASilentHostBeforeItsTimeRunsOut) {
     Host.Stall("/");
     Launch();
-    WaitFor("the second attempt at the markets", [this] { return Host.CountRequests("/regions") == 2; }, 30);
+    WaitFor(
+        "the second attempt at the markets", [this] { return Host.CountRequests("/regions") == 2; }, 30);
     for (const char* path : {"/assets/", "/prefabs/", "/usps/", "/media/", "/onboarding/", "/features/", "/sunset/"})
         EXPECT_GE(Host.CountRequests(path), 1) << path;
 }
@@ -221,12 +235,7 @@ TEST_F(Startup, WithOldCachesAndNoHostItWarnsOnceAndWorks) {
 }
 
 TEST_F(Startup, WithEmptyCachesAndNoHostOneRetryIsEnoughOnceTheHostIsUp) {
-    Host.Stop();
-    Launch();
-    WaitFor("the markets to fail", [] { return Sandbox::HasLogged("LocalizationProxy: Network failure"); });
-    WaitFor("the manifest to fail", [] { return Get<AssetBundlesProxy>().Loaded(); });
-    Advance(1);
-    EXPECT_EQ(WaitForDialog().YesText, "RETRY");
+    LaunchWithoutTheHost();
     EXPECT_TRUE(IsBusy());
     Screenshot("startup/no-network");
 
@@ -236,17 +245,12 @@ TEST_F(Startup, WithEmptyCachesAndNoHostOneRetryIsEnoughOnceTheHostIsUp) {
 }
 
 // A new device, which has not seen the introduction.
-class FirstStart : public ConfiguratorJourney {};
+class FirstStart : public StartupJourney {};
 
 // The retried manifest comes after the range, so that the gate is complete twice. The introduction comes with the
 // host's document, which a RETRY fetches in place of the copy that stood in.
 TEST_F(FirstStart, AfterARetryTheIntroductionPlaysAndTheStartIsReportedOnce) {
-    Host.Stop();
-    Launch();
-    WaitFor("the markets to fail", [] { return Sandbox::HasLogged("LocalizationProxy: Network failure"); });
-    WaitFor("the manifest to fail", [] { return Get<AssetBundlesProxy>().Loaded(); });
-    Advance(1);
-    EXPECT_EQ(WaitForDialog().YesText, "RETRY");
+    LaunchWithoutTheHost();
 
     Host.Restart();
     Host.Stall("/assets/");

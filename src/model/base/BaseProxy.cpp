@@ -25,7 +25,8 @@ void BaseProxy::LoadDocument(DocumentRequest aRequest) {
     // No handler holds the answer itself: that would keep its state alive from inside and leak every load that never
     // settles, such as one still under way when the application closes.
     const auto request = std::make_shared<const DocumentRequest>(std::move(aRequest));
-    // The loader keeps only a document that has been read; a dropped one is read only where that is asked for.
+    // The loader keeps a document only once it has been read without a fault. A dropped one is read only where that is
+    // asked for, and kept unread otherwise.
     const auto read = [request](const Json& aDocument) {
         if (request->ChecksDroppedAnswer || !IsStale(*request))
             request->Read(aDocument);

@@ -82,7 +82,7 @@ TEST_F(WebLoader, OnlyAnObjectIsADocument) {
     EXPECT_EQ(GetInt(Settle(Loader::GetJSON(Serve("object", R"({"a":1})"))).Value(), "a"), 1);
     EXPECT_TRUE(Settle(Loader::GetJSON(Serve("page", "<html>"))).Value().is_null());
     EXPECT_EQ(OutcomeOf(Loader::GetJSON(Serve("array", "[]"))), "The document is not an object");
-    EXPECT_EQ(OutcomeOf(Loader::GetJSON(Serve("deep", QByteArray(100'000, '[')))), "The document nests too deep");
+    EXPECT_TRUE(Settle(Loader::GetJSON(Serve("deep", QByteArray(100'000, '[')))).Value().is_null());
     EXPECT_TRUE(Loader::GetLoaderInstance().CheckUrlExists(_Host.DataRoot() + "object"));
     EXPECT_FALSE(Loader::GetLoaderInstance().CheckUrlExists(_Host.DataRoot() + "missing"));
 }

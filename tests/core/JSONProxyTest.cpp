@@ -93,13 +93,62 @@ TEST_F(Documents, AnAnswerThatIsNoDocumentNeverReplacesTheCopy) {
     EXPECT_THAT(EventTypes(), testing::ElementsAre("notes:dataError"));
     EXPECT_EQ(_Events[0].Message, "No content");
 
-    _Host.Replace("/notes", QByteArray(100'000, '['));
-    EXPECT_TRUE(Settle(_Json->GetJSON(_Url)).Error().As<RequestFailureException>());
+    Store(R"({"from":"disk"})", 2h);
+    // The host has answered, so neither is a network failure.
+    for (const QByteArray& answer : {QByteArray("<html>"), QByteArray(500, '[') + QByteArray(500, ']')}) {
+        _Host.Replace("/notes", answer);
+        EXPECT_EQ(Fetch(), "disk");
+        EXPECT_EQ(ReadFile(JSONProxy::GetCachedPath(_Url)), R"({"from":"disk"})");
+    }
+    EXPECT_THAT(EventTypes(), testing::Each(testing::Eq("notes:dataError")));
+    EXPECT_TRUE(_Dialogs.empty());
+}
+
+// The reader wants "from"; the rest of the document is its own business.
+class ReadDocuments : public Documents {
+protected:
+    Promise<Json> Load() {
+        const auto read = [this](const Json& aDocument) {
+            if (!HasValue(aDocument, "from"))
+                throw std::runtime_error("Nothing from anywhere");
+            _Read.append(GetString(aDocument, "from"));
+        };
+        return _Json->GetJSON(_Url, "notes", false, {.Read = read, .Reload = [this] { ++_Reloads; }});
+    }
+
+    QStringList _Read;
+    int _Reloads = 0;
+};
+
+TEST_F(ReadDocuments, ADocumentThatTheReaderCannotUseIsNeitherKeptNorServed) {
+    _Host.Replace("/notes", R"({"to":"the host"})");
+    EXPECT_EQ(Settle(Load()).Error().Message(), "Nothing from anywhere");
+    EXPECT_FALSE(QFile::exists(JSONProxy::GetCachedPath(_Url)));
 
     Store(R"({"from":"disk"})", 2h);
-    _Host.Replace("/notes", "<html>");
-    EXPECT_EQ(Fetch(), "disk");
+    EXPECT_TRUE(Settle(Load()).IsResolved());
     EXPECT_EQ(ReadFile(JSONProxy::GetCachedPath(_Url)), R"({"from":"disk"})");
+    EXPECT_THAT(EventTypes(), testing::ElementsAre("notes:dataError", "notes:dataError"));
+
+    Store(R"({"to":"disk"})", 0min);
+    _Host.ClearFaults();
+    EXPECT_TRUE(Settle(Load()).IsResolved());
+    EXPECT_THAT(_Read, testing::ElementsAre("disk", "the host")) << "A fresh copy that cannot be used is no copy";
+    EXPECT_TRUE(_Dialogs.empty());
+}
+
+TEST_F(ReadDocuments, ACopyThatStandsInForAFailedRequestOffersTheReloadWithItsWarning) {
+    _Host.Stop();
+    Store(R"({"to":"disk"})", 2h);
+    EXPECT_TRUE(Settle(Load()).Error().As<NetworkFailureException>()) << "Only a copy that can be read stands in";
+
+    Store(R"({"from":"disk"})", 2h);
+    EXPECT_TRUE(Settle(Load()).IsResolved());
+    EXPECT_THAT(_Read, testing::ElementsAre("disk"));
+    ASSERT_EQ(_Dialogs.size(), 1u);
+    EXPECT_TRUE(_Dialogs[0].IsWarning);
+    _Dialogs[0].RetryCallback();
+    EXPECT_EQ(_Reloads, 1);
 }
 
 TEST_F(Documents, CacheNamesFollowTheAddressAndStayInTheFolder) {

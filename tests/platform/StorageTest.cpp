@@ -1,3 +1,5 @@
+#include <QLockFile>
+
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Json.h"
@@ -101,6 +103,21 @@ TEST(StoredSettings, AChangeSurvivesAKill) {
     EXPECT_FALSE(StoredSettings::HasKey("MyBike_x"));
     EXPECT_EQ(StoredSettings::GetString(StoredSettings::LAUNCH_COUNT), "2");
     EXPECT_EQ(StoredSettings::GetInt("MyBike_x/y", -1), -1);
+}
+
+TEST(StoredSettings, WhatASaveCutShortLeftIsRemovedUnlessASaveIsUnderWay) {
+    ASSERT_TRUE(StoredSettings::SetString("MyBike_x", "saved"));
+    const QDir folder(Folders::Configuration());
+    ASSERT_TRUE(WriteFile(folder.filePath("settings.ini.Tq3xZ8"), "[General]\nMyBike_x=sav"));
+    {
+        QLockFile saving(folder.filePath("settings.ini.lock"));
+        ASSERT_TRUE(saving.lock());
+        StoredSettings::RemoveLeftovers();
+        EXPECT_TRUE(folder.exists("settings.ini.Tq3xZ8")) << "Another process is writing it";
+    }
+    StoredSettings::RemoveLeftovers();
+    EXPECT_EQ(folder.entryList({"settings.ini*"}, QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+    EXPECT_EQ(StoredSettings::GetString("MyBike_x"), "saved");
 }
 
 } // namespace

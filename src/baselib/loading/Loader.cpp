@@ -93,11 +93,9 @@ Task Download(std::shared_ptr<LoadingAssetVO> aAsset) {
     aAsset->OnComplete(aAsset->Result);
 }
 
+/// A text that nests too deep is one that does not decode.
 Promise<Json> ParseDocument(const QString& aText) {
-    const QByteArray bytes = aText.toUtf8();
-    if (NestsTooDeep(bytes))
-        return Promise<Json>::Rejected(RequestFailureException("The document nests too deep"));
-    const std::optional<Json> document = ParseJson(bytes);
+    const std::optional<Json> document = ParseJson(aText.toUtf8());
     if (document && !document->is_object())
         return Promise<Json>::Rejected(RequestFailureException("The document is not an object"));
     return Promise<Json>::Resolved(document.value_or(Json()));

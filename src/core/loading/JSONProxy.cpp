@@ -44,11 +44,32 @@ Json ReadPackedCopy(const QString& aFilePath) {
     return ParseJsonObject(ReadResource(name).value_or(QByteArray()));
 }
 
-/// The stored copy of any age, else the packed one, else null.
-Json GetCachedJSON(const QString& aFilePath) {
+/// What is wrong with the document for this reader, if anything.
+std::optional<Failure> TryRead(const JSONProxy::Reading& aReading, const Json& aDocument) {
+    if (!aDocument.is_object())
+        return Failure("The document is no JSON object");
+    if (!aReading.Read)
+        return std::nullopt;
+    try {
+        aReading.Read(aDocument);
+        return std::nullopt;
+    } catch (...) {
+        return Failure::Current();
+    }
+}
+
+/// The stored copy of any age, else the packed one, that the reader takes.
+std::optional<Json> TakeCopy(const JSONProxy::Reading& aReading, const QString& aFilePath) {
     DebugLogger::Log("GetCachedJSON: " + WithoutQuery(aFilePath));
-    Json stored = ReadStoredCopy(aFilePath);
-    return stored.is_null() ? ReadPackedCopy(aFilePath) : std::move(stored);
+    for (Json copy : {ReadStoredCopy(aFilePath), ReadPackedCopy(aFilePath)}) {
+        if (copy.is_null())
+            continue;
+        const std::optional<Failure> failure = TryRead(aReading, copy);
+        if (!failure)
+            return copy;
+        qWarning().noquote() << "The copy of" << WithoutQuery(aFilePath) << "cannot be read:" << failure->Message();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -61,52 +82,68 @@ void JSONProxy::OnRegister() {
 }
 
 Promise<Json> JSONProxy::GetJSON(const QString& aFilePath, bool aCache, const QString& aFileId, bool aForceUpdate) {
-    QString url = AddressOf(aFilePath);
-    if (_IsStaging || aForceUpdate)
-        url = CacheFiles::WithTimeStamp(url);
-    qCInfo(LoadLog()).noquote() << "JSONProxy::GetJSON:" << WithoutQuery(url);
+    return Load({.FilePath = aFilePath, .FileId = aFileId, .Cache = aCache}, aForceUpdate);
+}
 
-    if (CacheFiles::IsFresh(GetCachedPath(aFilePath), _CachedFilesExpireTime)) {
-        DebugLogger::Log("GetCachedJSON: " + WithoutQuery(aFilePath));
-        if (Json stored = ReadStoredCopy(aFilePath); !stored.is_null())
+Promise<Json> JSONProxy::GetJSON(const QString& aFilePath, const QString& aFileId, bool aForceUpdate,
+                                 Reading aReading) {
+    return Load({.FilePath = aFilePath, .FileId = aFileId, .Cache = true, .Reader = std::move(aReading)}, aForceUpdate);
+}
+
+Promise<Json> JSONProxy::Load(Request aRequest, bool aForceUpdate) {
+    aRequest.Url = AddressOf(aRequest.FilePath);
+    if (_IsStaging || aForceUpdate)
+        aRequest.Url = CacheFiles::WithTimeStamp(aRequest.Url);
+    qCInfo(LoadLog()).noquote() << "JSONProxy::GetJSON:" << WithoutQuery(aRequest.Url);
+
+    // A fresh copy that the reader cannot use is fetched again.
+    if (CacheFiles::IsFresh(GetCachedPath(aRequest.FilePath), _CachedFilesExpireTime)) {
+        DebugLogger::Log("GetCachedJSON: " + WithoutQuery(aRequest.FilePath));
+        if (Json stored = ReadStoredCopy(aRequest.FilePath); !TryRead(aRequest.Reader, stored))
             return Promise<Json>::Resolved(std::move(stored));
     }
 
-    const Request request{.FilePath = aFilePath, .Url = url, .FileId = aFileId, .Cache = aCache};
-    (_LogEvents ? Loader::GetLog(url, aFileId) : Loader::Get(url))
-        .Then(Guard([this, request](const QString& aText) { HandleText(request, aText); }))
-        .Catch(Guard([this, request](const Failure& aFailure) { HandleFailure(request, aFailure); }));
-    return request.Result;
+    (_LogEvents ? Loader::GetLog(aRequest.Url, aRequest.FileId) : Loader::Get(aRequest.Url))
+        .Then(Guard([this, aRequest](const QString& aText) { HandleText(aRequest, aText); }))
+        .Catch(Guard([this, aRequest](const Failure& aFailure) { HandleFailure(aRequest, aFailure); }));
+    return aRequest.Result;
 }
 
+// A document that nests too deep is one that does not decode: the host has answered, so the network is not to blame.
 void JSONProxy::HandleText(const Request& aRequest, QString aText) const {
     // The service breaks long lines even inside texts, where JSON allows no line break.
     const QByteArray bytes = aText.replace("\r\n ", " ").toUtf8();
-    if (NestsTooDeep(bytes))
-        throw RequestFailureException("The document nests too deep");
     Json document = ParseJsonObject(bytes);
-    if (document.is_null()) {
-        LogEvent(aRequest.FileId, "dataError", aText.isEmpty() ? "No content" : aText);
-        document = GetCachedJSON(aRequest.FilePath);
-    } else if (aRequest.Cache) {
-        WriteFile(GetCachedPath(aRequest.FilePath), bytes);
+    const std::optional<Failure> failure = TryRead(aRequest.Reader, document);
+    if (!failure) {
+        if (aRequest.Cache)
+            WriteFile(GetCachedPath(aRequest.FilePath), bytes);
+        return aRequest.Result.Resolve(std::move(document));
     }
-    aRequest.Result.Resolve(std::move(document));
+    const QString problem = !document.is_null() ? failure->Message() : aText.isEmpty() ? "No content" : aText;
+    LogEvent(aRequest.FileId, "dataError", problem);
+    if (std::optional<Json> copy = TakeCopy(aRequest.Reader, aRequest.FilePath))
+        aRequest.Result.Resolve(std::move(*copy));
+    else if (aRequest.Reader.Read)
+        aRequest.Result.Reject(*failure);
+    else
+        aRequest.Result.Resolve(Json());
 }
 
 void JSONProxy::HandleFailure(const Request& aRequest, const Failure& aFailure) const {
     qCritical().noquote() << "JSONProxy::GetJSON: error loading JSON:" << WithoutQuery(aRequest.Url)
                           << "error:" << aFailure.Message();
     LogEvent(aRequest.FileId, "loaderError", aFailure.Message());
-    Json copy = GetCachedJSON(aRequest.FilePath);
-    if (copy.is_null())
+    std::optional<Json> copy = TakeCopy(aRequest.Reader, aRequest.FilePath);
+    if (!copy)
         return aRequest.Result.Reject(aFailure);
     // The caller is answered even if showing the warning throws.
     RunReporting([&] {
-        SendNotification(OrvexBikesNotes::SHOW_ERROR_NOTIFICATION,
-                         ErrorNotificationVO{.Exception = aFailure, .IsWarning = true});
+        SendNotification(
+            OrvexBikesNotes::SHOW_ERROR_NOTIFICATION,
+            ErrorNotificationVO{.Exception = aFailure, .RetryCallback = aRequest.Reader.Reload, .IsWarning = true});
     });
-    aRequest.Result.Resolve(std::move(copy));
+    aRequest.Result.Resolve(std::move(*copy));
 }
 
 void JSONProxy::Forget(const QString& aFilePath) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/async/Promise.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/storage/Json.h"
@@ -14,6 +16,15 @@ public:
     /// Hours.
     static constexpr int CACHE_EXPIRE_TIME = 1;
 
+    /// What a caller that reads the document itself gives the loader.
+    struct Reading {
+        /// Takes the document over, or throws and leaves the caller's data as they were.
+        std::function<void(const Json&)> Read;
+        /// Starts the caller's load again. It goes with the warning when a copy stands in for a failed request, so
+        /// that a RETRY while the application starts brings the host's document too. May be empty.
+        std::function<void()> Reload;
+    };
+
     JSONProxy() : Proxy(NAME) {}
 
     void OnRegister() override;
@@ -26,6 +37,12 @@ public:
     /// there is one.
     Promise<Json> GetJSON(const QString& aFilePath, bool aCache = true, const QString& aFileId = {},
                           bool aForceUpdate = false);
+
+    /// The same, with the document read before it is kept. One that aReading.Read cannot use counts as one that
+    /// does not decode: it is reported as a data error, neither stored nor served, and the stored copy, else the
+    /// packed one, is read in its place. Resolves once a document has been read; rejects with the failure of the
+    /// request or of the document when no copy could be read either.
+    Promise<Json> GetJSON(const QString& aFilePath, const QString& aFileId, bool aForceUpdate, Reading aReading);
 
     /// Deletes the stored copy, for a caller that has found it faulty.
     static void Forget(const QString& aFilePath);
@@ -44,9 +61,13 @@ private:
         QString Url;
         QString FileId;
         bool Cache;
+        /// Without a Read, any object serves.
+        Reading Reader;
         Promise<Json> Result;
     };
 
+    /// Fills in the request's address.
+    Promise<Json> Load(Request aRequest, bool aForceUpdate);
     void HandleText(const Request& aRequest, QString aText) const;
     void HandleFailure(const Request& aRequest, const Failure& aFailure) const;
 

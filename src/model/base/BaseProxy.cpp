@@ -22,42 +22,38 @@ using Core::Model::Proxies::Loading::AssetBundlesProxy;
 using Core::Model::Proxies::Loading::JSONProxy;
 
 void BaseProxy::LoadDocument(DocumentRequest aRequest) {
-    const auto answer = TheJSONProxy()->GetJSON(aRequest.Url, true, aRequest.FileId, aRequest.ForceUpdate);
-    // No handler holds `answer` itself: that would keep its state alive from inside and leak every load that never
+    // No handler holds the answer itself: that would keep its state alive from inside and leak every load that never
     // settles, such as one still under way when the application closes.
     const auto request = std::make_shared<const DocumentRequest>(std::move(aRequest));
-    answer.Then(Guard([this, request](const Json& aDocument) {
-        TakeAnswer(*request, [&] { return ReadAnswer(*request, aDocument); });
-    }));
-    answer.Catch(Guard(
-        [this, request](const Failure& aFailure) { TakeAnswer(*request, [&] { return std::optional(aFailure); }); }));
+    // The loader keeps a document only once it has been read without a fault. A dropped one is read only where that is
+    // asked for, and kept unread otherwise.
+    const auto read = [request](const Json& aDocument) {
+        if (request->ChecksDroppedAnswer || !IsStale(*request))
+            request->Read(aDocument);
+    };
+    // While the application starts, a RETRY also brings the host's document where a copy has stood in.
+    std::function<void()> reload;
+    if (const ApplicationProxy* application = TheApplicationProxy();
+        request->Retry && application && !application->HasStarted())
+        reload = Guard(request->Retry);
+    const auto answer = TheJSONProxy()->GetJSON(request->Url, request->FileId, request->ForceUpdate,
+                                                {.Read = Guard(read), .Reload = std::move(reload)});
+    answer.Then(Guard([this, request](const Json&) { TakeAnswer(*request, std::nullopt); }));
+    answer.Catch(Guard([this, request](const Failure& aFailure) { TakeAnswer(*request, aFailure); }));
 }
 
-void BaseProxy::TakeAnswer(const DocumentRequest& aRequest,
-                           const std::function<std::optional<Failure>()>& aReadAnswer) const {
-    const bool isStale = aRequest.IsStale && aRequest.IsStale();
-    if (isStale && aRequest.ChecksDroppedAnswer)
-        aReadAnswer();
-    const std::optional<Failure> failure = isStale ? std::nullopt : aReadAnswer();
-    if (!isStale && !failure)
+bool BaseProxy::IsStale(const DocumentRequest& aRequest) {
+    return aRequest.IsStale && aRequest.IsStale();
+}
+
+void BaseProxy::TakeAnswer(const DocumentRequest& aRequest, const std::optional<Failure>& aFailure) const {
+    const bool isStale = IsStale(aRequest);
+    if (!isStale && !aFailure)
         return aRequest.OnLoaded();
     if (aRequest.OnFailed)
         aRequest.OnFailed();
-    if (failure)
-        ReportFailure(*failure, aRequest.Retry);
-}
-
-std::optional<Failure> BaseProxy::ReadAnswer(const DocumentRequest& aRequest, const Json& aDocument) const {
-    if (!aDocument.is_object())
-        return Failure("No document: " + aRequest.FileId);
-    try {
-        aRequest.Read(aDocument);
-        return std::nullopt;
-    } catch (...) {
-        // While its copy is fresh, a retry would only meet the same faulty document.
-        JSONProxy::Forget(aRequest.Url);
-        return Failure::Current();
-    }
+    if (aFailure && !isStale)
+        ReportFailure(*aFailure, aRequest.Retry);
 }
 
 void BaseProxy::ReportFailure(const Failure& aFailure, std::function<void()> aRetry) const {

@@ -19,17 +19,18 @@ protected:
         QString Url;
         /// Labels the document in the loader's log events.
         QString FileId;
-        /// Takes the document over, or throws and leaves the held data as they were.
+        /// Takes the document over, or throws and leaves the held data as they were. A document that it throws for
+        /// is not kept, and the copy on the device is read in its place.
         std::function<void(const Json&)> Read;
         /// Follows a successful Read.
         std::function<void()> OnLoaded;
-        /// What the error dialog's RETRY runs.
+        /// What the error dialog's RETRY runs, also when a copy stood in while the application started.
         std::function<void()> Retry;
         /// Optional. An answer, good or bad, for which it says true is dropped.
         std::function<bool()> IsStale;
         /// Optional. Runs instead of OnLoaded: before the error dialog, and for a dropped answer.
         std::function<void()> OnFailed;
-        /// Whether a dropped document is still read, only so that a faulty one leaves the cache; for a Read that fills
+        /// Whether a dropped document is still read, only so that a faulty one is not kept; for a Read that fills
         /// nothing but what the dropping discards.
         bool ChecksDroppedAnswer = false;
         bool ForceUpdate = false;
@@ -55,10 +56,9 @@ protected:
     OnBoardingProxy* TheOnBoardingProxy() const;
 
 private:
-    /// aReadAnswer reads the answer for a request that is still wanted (or one that checks its dropped answers), and
-    /// answers what went wrong, if anything.
-    void TakeAnswer(const DocumentRequest& aRequest, const std::function<std::optional<Failure>()>& aReadAnswer) const;
-    std::optional<Failure> ReadAnswer(const DocumentRequest& aRequest, const Json& aDocument) const;
+    static bool IsStale(const DocumentRequest& aRequest);
+    /// The request's end: loaded, dropped, or failed with aFailure.
+    void TakeAnswer(const DocumentRequest& aRequest, const std::optional<Failure>& aFailure) const;
 };
 
 } // namespace Orvex::Bikes::Model::Proxies

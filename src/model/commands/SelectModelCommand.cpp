@@ -7,6 +7,7 @@
 #include "model/bike/BikeProxy.h"
 #include "model/product/ProductDataProxy.h"
 #include "model/state/ApplicationProxy.h"
+#include "platform/media/Pictures.h"
 
 namespace Orvex::Bikes::Controller::Commands::Configuration {
 namespace {
@@ -68,14 +69,25 @@ Promise<> FetchLogo(Facade& aFacade, const ModelEntry& aModel) {
         .Catch([](const Failure& aFailure) { qWarning().noquote() << aFailure.Message(); });
 }
 
+/// A picture that stood in is named after the packed one, not after the model's address.
+bool HasOwnLogo(const BikeProxy::ModelEntry& aModel) {
+    return !aModel.Logo.isNull() && PictureName(aModel.Logo) == aModel.logoUrl;
+}
+
 } // namespace
 
 void SelectModelCommand::Execute(const Notification& aNotification) {
     Facade& facade = GetFacade();
-    if (aNotification.Name() == OrvexBikesNotes::BIKE_MODEL_DATA_LOADED)
-        ShowModel(facade, aNotification.Body<std::shared_ptr<BikeModelVO>>()->Id);
-    else if (const auto model = aNotification.BodyOr<ModelEntry>())
+    if (aNotification.Name() == OrvexBikesNotes::BIKE_MODEL_DATA_LOADED) {
+        const QString id = aNotification.Body<std::shared_ptr<BikeModelVO>>()->Id;
+        // The documents have come, so the host that failed the logo may answer now.
+        const ModelEntry model = facade.RetrieveProxy<BikeProxy>()->FindModel(id);
+        if (!model || HasOwnLogo(*model))
+            return ShowModel(facade, id);
+        FetchLogo(facade, model).Then(facade.Guard([&facade, id] { ShowModel(facade, id); }));
+    } else if (const auto model = aNotification.BodyOr<ModelEntry>()) {
         FetchLogo(facade, model).Then(facade.Guard([&facade, model] { ShowOrLoadModel(facade, model); }));
+    }
 }
 
 } // namespace Orvex::Bikes::Controller::Commands::Configuration

@@ -19,16 +19,17 @@ void ErrorDialogProxy::OnRegister() {
 
 void ErrorDialogProxy::Show(NotificationType aType, std::function<void()> aRetry) {
     const bool isWarning = aType == NotificationType::NetworkWarning;
-    const bool isRedundant = isWarning && (_IsErrorShown || (_HasWarned && !aRetry));
+    const bool isRedundant = isWarning && (_IsErrorShown || _HasWarned);
     if (!_IsErrorShown)
         DropDeclinedRetries();
     if (aRetry)
-        _Retries.push_back(std::move(aRetry));
+        (isWarning ? _Reloads : _Retries).push_back(std::move(aRetry));
     if (isRedundant)
         return;
 
     SendNotification(OrvexCoreNotes::REQUEST_NOTIFICATION,
-                     Core::Model::VO::NotificationRequestVO{aType, Guard([this](bool aIsYes) { Answer(aIsYes); })});
+                     Core::Model::VO::NotificationRequestVO{
+                         aType, Guard([this, isWarning](bool aIsYes) { Answer(aIsYes, isWarning); })});
     _IsErrorShown = !isWarning;
     _HasWarned |= isWarning;
 }
@@ -36,15 +37,22 @@ void ErrorDialogProxy::Show(NotificationType aType, std::function<void()> aRetry
 void ErrorDialogProxy::DropDeclinedRetries() {
     // The first screen waits for every one of its loads, so until then a declined one gets the next chance too.
     const ApplicationProxy* application = TheApplicationProxy();
-    if (!application || application->HasStarted())
+    if (!application || application->HasStarted()) {
         _Retries.clear();
+        _Reloads.clear();
+    }
 }
 
-void ErrorDialogProxy::Answer(bool aIsYes) {
+void ErrorDialogProxy::Answer(bool aIsYes, bool aIsWarning) {
     _IsErrorShown = false;
-    if (aIsYes)
-        for (const auto& retry : std::exchange(_Retries, {}))
-            retry();
+    if (!aIsYes)
+        return;
+    std::vector<std::function<void()>> retries = std::exchange(_Retries, {});
+    // OK to a warning asks for nothing: were the reloads to run, the host could answer them with the warning again.
+    if (!aIsWarning)
+        std::ranges::move(std::exchange(_Reloads, {}), std::back_inserter(retries));
+    for (const auto& retry : retries)
+        retry();
 }
 
 } // namespace Orvex::Bikes::Model::Proxies

@@ -105,11 +105,16 @@ void LocalizationProxy::Load(const QString& aLanguage) {
 
 void LocalizationProxy::ReadTexts(const Json& aDocument, const QString& aLanguage) {
     DebugLogger::LogWarning("GetLocaleData: " + aLanguage);
+    // Judged by itself: one without texts would otherwise pass on a table that an earlier load has filled.
     TextTable texts = _LocaleDatas.value(aLanguage);
-    for (const auto& [key, text] : GetObject(aDocument, "copy").items())
-        if (!text.is_null())
-            texts.insert(QString::fromStdString(key).toUpper(), AsString(text));
-    if (texts.isEmpty())
+    qsizetype read = 0;
+    for (const auto& [key, text] : GetObject(aDocument, "copy").items()) {
+        if (text.is_null())
+            continue;
+        texts.insert(QString::fromStdString(key).toUpper(), AsString(text));
+        ++read;
+    }
+    if (read == 0)
         throw std::runtime_error("No texts for " + aLanguage.toStdString());
 
     _ActiveLocaleData = _LocaleDatas[aLanguage] = texts;

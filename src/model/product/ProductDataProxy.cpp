@@ -54,12 +54,13 @@ void ProductDataProxy::LoadData(const QString& aLocale) {
     if (std::exchange(_Initialized, true))
         SendNotification(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, RANGE_ACTIVITY);
 
+    // Without its categories a document offers no range at all, and its copy on the device serves better.
     const auto read = [this](const Json& aDocument) {
-        if (HasValue(aDocument, "categories")) {
-            CategoryTable categories = ReadCategoriesDocument(aDocument);
-            ClearData();
-            _BikeCategories = std::move(categories);
-        }
+        if (!GetValue(aDocument, "categories").is_array())
+            throw std::runtime_error("The document lists no categories");
+        CategoryTable categories = ReadCategoriesDocument(aDocument);
+        ClearData();
+        _BikeCategories = std::move(categories);
         _Loaded = true;
     };
     const auto lowerIndicator = [this] { SendNotification(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR, RANGE_ACTIVITY); };

@@ -14,7 +14,8 @@ struct HttpRequest {
     /// A request with "Authorization" among them is never redirected to another origin.
     std::map<QByteArray, QByteArray> Headers;
     QByteArray Body;
-    /// Seconds for the whole exchange; 0 for no limit.
+    /// Seconds for the whole exchange from the moment the request leaves for the host; 0 for no limit. Waiting for a
+    /// free connection does not count.
     float Timeout = 0;
     /// Seconds in which nothing is sent or received. Waiting for a free connection does not count.
     float StallTimeout = 30;

@@ -48,7 +48,7 @@ bool IsRefusedRedirect(QNetworkReply::NetworkError aError) {
 HttpTransfer::HttpTransfer(const HttpRequest& aRequest) : HttpTransfer(aRequest, MainThreadNetwork(), Time::Now) {}
 
 HttpTransfer::HttpTransfer(const HttpRequest& aRequest, QNetworkAccessManager& aNetwork, Clock aClock)
-    : _Request(aRequest), _Clock(std::move(aClock)), _StartTime(_Clock()) {
+    : _Request(aRequest), _Clock(std::move(aClock)) {
     const QNetworkRequest request = ToNetworkRequest(aRequest);
     // Qt would as readily fetch a local file.
     if (request.url().scheme() != "http" && request.url().scheme() != "https") {
@@ -69,10 +69,17 @@ HttpTransfer::~HttpTransfer() {
         End(HttpError::Network, "Request aborted");
 }
 
+// Qt lets six requests to a host go at once and holds the others back; the clock of one starts as a connection is
+// opened for it, or as it is sent over one that is open.
 void HttpTransfer::Watch() {
     const auto noteActivity = [this] { _LastActivity = _Clock(); };
-    QObject::connect(_Reply, &QNetworkReply::socketStartedConnecting, &_Connections, noteActivity);
-    QObject::connect(_Reply, &QNetworkReply::requestSent, &_Connections, noteActivity);
+    const auto noteSending = [this] {
+        _LastActivity = _Clock();
+        if (!_SendTime)
+            _SendTime = _LastActivity;
+    };
+    QObject::connect(_Reply, &QNetworkReply::socketStartedConnecting, &_Connections, noteSending);
+    QObject::connect(_Reply, &QNetworkReply::requestSent, &_Connections, noteSending);
     QObject::connect(_Reply, &QNetworkReply::uploadProgress, &_Connections, noteActivity);
     QObject::connect(_Reply, &QNetworkReply::readyRead, &_Connections, [this] { Receive(); });
     QObject::connect(_Reply, &QNetworkReply::finished, &_Connections, [this] { Finish(); });
@@ -82,7 +89,7 @@ bool HttpTransfer::Poll() {
     if (!_Reply)
         return true;
     const double now = _Clock();
-    const bool isOverdue = _Request.Timeout > 0 && now - _StartTime >= _Request.Timeout;
+    const bool isOverdue = _Request.Timeout > 0 && _SendTime && now - *_SendTime >= _Request.Timeout;
     const bool hasStalled = _LastActivity && now - *_LastActivity >= _Request.StallTimeout;
     if (isOverdue || hasStalled)
         End(HttpError::Network, "Request timeout");

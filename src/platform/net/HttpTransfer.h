@@ -55,7 +55,8 @@ private:
     /// Null once the transfer has ended.
     QPointer<QNetworkReply> _Reply;
     QObject _Connections;
-    double _StartTime;
+    /// When the request left for the host.
+    std::optional<double> _SendTime;
     std::optional<double> _LastActivity;
     float _Progress = 0;
     std::optional<BackgroundWork> _Work{std::in_place};

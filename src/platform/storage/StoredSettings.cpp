@@ -1,5 +1,7 @@
 #include "platform/storage/StoredSettings.h"
 
+#include <QDir>
+#include <QLockFile>
 #include <QSettings>
 
 #include "platform/storage/Folders.h"
@@ -7,9 +9,13 @@
 namespace Orvex::StoredSettings {
 namespace {
 
+QString FilePath() {
+    return Folders::Configuration() + "/settings.ini";
+}
+
 /// Cheap: Qt keeps the file's contents for the process and reads it again only when it has changed.
 QSettings Open() {
-    return QSettings(Folders::Configuration() + "/settings.ini", QSettings::IniFormat);
+    return QSettings(FilePath(), QSettings::IniFormat);
 }
 
 /// QSettings takes slashes for groups, where deleting one key would delete others.
@@ -69,7 +75,19 @@ bool DeleteKey(const QString& aKey) {
     return Change(aKey, [](QSettings& aSettings, const QString& aFlatKey) { aSettings.remove(aFlatKey); });
 }
 
+// Qt writes the settings anew under their name with six characters added, and renames that file when it is whole; a
+// save that dies on the way leaves it behind. Every save holds the lock, so while this holds it, none is under way.
+void RemoveLeftovers() {
+    const QFileInfo settings(FilePath());
+    QLockFile lock(settings.filePath() + ".lock");
+    if (!lock.tryLock(0))
+        return;
+    for (const QString& name : settings.dir().entryList({settings.fileName() + ".??????"}, QDir::Files | QDir::Hidden))
+        settings.dir().remove(name);
+}
+
 void CountLaunch() {
+    RemoveLeftovers();
     SetString(LAUNCH_COUNT, QString::number(GetInt(LAUNCH_COUNT) + 1LL));
 }
 

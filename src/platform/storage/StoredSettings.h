@@ -19,7 +19,10 @@ bool SetString(const QString& aKey, const QString& aValue);
 bool SetInt(const QString& aKey, int aValue);
 bool DeleteKey(const QString& aKey);
 
-/// Adds one to LAUNCH_COUNT; an application calls it once, as it starts.
+/// Removes what a save cut short has left beside the settings; one that another process is making is left alone.
+void RemoveLeftovers();
+
+/// Removes the leftovers and adds one to LAUNCH_COUNT; an application calls it once, as it starts.
 void CountLaunch();
 
 } // namespace Orvex::StoredSettings

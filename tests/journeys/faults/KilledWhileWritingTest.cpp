@@ -48,10 +48,14 @@ TEST_F(KilledWhileWriting, TheSettingsKeepEverySavedBike) {
     const QString settings = Folders::Configuration() + "/settings.ini";
     const QByteArray before = ReadFile(settings).value();
 
+    const auto leftovers = [] {
+        return QDir(Folders::Configuration()).entryList({"settings.ini.*"}, QDir::Files | QDir::Hidden);
+    };
     ASSERT_EQ(RunUntilAWriteKills(before.size() / 2), SIGXFSZ);
-    EXPECT_EQ(QDir(Folders::Configuration()).entryList({"settings.ini.*"}, QDir::Files | QDir::Hidden).size(), 1)
-        << "It died while it wrote the settings";
+    EXPECT_EQ(leftovers().size(), 1) << "It died while it wrote the settings";
     EXPECT_EQ(ReadFile(settings), before);
+    // Where the file system has no nameless files, Qt writes the new settings under a name of their own.
+    ASSERT_TRUE(WriteFile(settings + ".Tq3xZ8", before.left(before.size() / 2)));
 
     Host.Stop();
     for (const auto& [model, accessories] : saved) {
@@ -61,6 +65,7 @@ TEST_F(KilledWhileWriting, TheSettingsKeepEverySavedBike) {
         EXPECT_EQ(Get<BikeProxy>().Bike()->Accessories.IDs(), accessories);
         Send(OrvexBikesNotes::BACK_PRESSED);
     }
+    EXPECT_THAT(leftovers(), testing::IsEmpty()) << "The next start clears up";
 }
 
 } // namespace

@@ -27,7 +27,25 @@ using Bikes::Model::LanguageUtilities;
 using Core::Model::Proxies::Loading::AssetBundlesProxy;
 using testing::IsEmpty;
 
-class Startup : public ConfiguratorJourney {
+/// How often the analytics file names the event.
+int CountLogged(const char* aEvent) {
+    return ReadFile(AnalyticsService::FilePath()).value_or("").count(aEvent);
+}
+
+class StartupJourney : public ConfiguratorJourney {
+protected:
+    /// Launches with the host down, and waits for the dialog that offers to try again.
+    void LaunchWithoutTheHost() {
+        Host.Stop();
+        Launch();
+        WaitFor("the markets to fail", [] { return Sandbox::HasLogged("LocalizationProxy: Network failure"); });
+        WaitFor("the manifest to fail", [] { return Get<AssetBundlesProxy>().Loaded(); });
+        Advance(1);
+        EXPECT_EQ(WaitForDialog().YesText, "RETRY");
+    }
+};
+
+class Startup : public StartupJourney {
 protected:
     Startup() { SkipOnBoarding(); }
 
@@ -47,7 +65,7 @@ protected:
         EXPECT_FALSE(Dialog());
     }
 
-    static int ReportedStarts() { return ReadFile(AnalyticsService::FilePath()).value_or("").count("StartupLoadTime"); }
+    static int ReportedStarts() { return CountLogged("StartupLoadTime"); }
 };
 
 // The program itself, as the desktop starts and ends it, on a display of its own.
@@ -121,15 +139,39 @@ TEST_F(Startup, TheGateWaitsForTheLastLoadAndReportsNinths) {
     EXPECT_EQ(ReportedStarts(), 1);
 }
 
+// Only the first opening of the gate is a start: a load that ends later renews the models, and leaves the user where
+// they are.
+// The host takes every request and answers none. Qt sends six at a time, and the two that wait still have their whole
+// time once they are sent: both reach the host before the others try again.
+TEST_F(Startup, EveryDocumentReachesASilentHostBeforeItsTimeRunsOut) {
+    Host.Stall("/");
+    Launch();
+    WaitFor(
+        "the second attempt at the markets", [this] { return Host.CountRequests("/regions") == 2; }, 30);
+    for (const char* path : {"/assets/", "/prefabs/", "/usps/", "/media/", "/onboarding/", "/features/", "/sunset/"})
+        EXPECT_GE(Host.CountRequests(path), 1) << path;
+}
+
 TEST_F(Startup, AMinuteLongStartIsNotReportedUnlessAPauseHasRestartedTheClock) {
-    ReachHome();
-    DataLoadedCommand::StartLoadTime = QDateTime::currentDateTime().addSecs(-60);
+    for (const bool isPaused : {false, true}) {
+        Quit();
+        AgeCaches(std::chrono::hours(2));
+        Host.Stall("/media/");
+        const auto& progress = Listen(OrvexBikesNotes::DATA_LOAD_PROGRESS);
+        Launch();
+        WaitFor("all but the media", [&] { return !progress.empty() && progress.back().Body<float>() > 0.7f; });
+        DataLoadedCommand::StartLoadTime = QDateTime::currentDateTime().addSecs(-60);
+        if (isPaused)
+            Screen::PauseChanged()(false);
+        Host.ClearFaults();
+        WaitFor(ApplicationState::RangeMenu);
+        EXPECT_EQ(ReportedStarts(), isPaused ? 1 : 0);
+    }
+
+    GoTo(ApplicationState::SettingsMenu);
     Send(OrvexBikesNotes::MEDIA_DATA_LOADED);
     EXPECT_EQ(ReportedStarts(), 1);
-
-    Screen::PauseChanged()(false);
-    Send(OrvexBikesNotes::MEDIA_DATA_LOADED);
-    EXPECT_EQ(ReportedStarts(), 2);
+    EXPECT_EQ(State(), ApplicationState::SettingsMenu);
 }
 
 // Each panel's mediator is registered under a name of its own, so that none replaces another.
@@ -193,12 +235,7 @@ TEST_F(Startup, WithOldCachesAndNoHostItWarnsOnceAndWorks) {
 }
 
 TEST_F(Startup, WithEmptyCachesAndNoHostOneRetryIsEnoughOnceTheHostIsUp) {
-    Host.Stop();
-    Launch();
-    WaitFor("the markets to fail", [] { return Sandbox::HasLogged("LocalizationProxy: Network failure"); });
-    WaitFor("the manifest to fail", [] { return Get<AssetBundlesProxy>().Loaded(); });
-    Advance(1);
-    EXPECT_EQ(WaitForDialog().YesText, "RETRY");
+    LaunchWithoutTheHost();
     EXPECT_TRUE(IsBusy());
     Screenshot("startup/no-network");
 
@@ -207,29 +244,70 @@ TEST_F(Startup, WithEmptyCachesAndNoHostOneRetryIsEnoughOnceTheHostIsUp) {
     OpenBike();
 }
 
-TEST_F(Startup, AWrongKindOfValueInAnyDocumentGivesADialogWhoseRetryRecovers) {
-    const std::pair<const char*, const char*> faults[]{
-        {"/regions", R"({"regions": [{"locale": 44}]})"},
-        {"/app-content", R"({"copy": ["text"]})"},
-        {"/en-GB/bikes", R"({"categories": [{"bikes": "none"}]})"},
-        {"/assets/", R"({"assets": {"platform": []}})"},
-        {"/prefabs/", R"({"prefabs": [{"lineup": "yes"}]})"},
-        {"/usps/", R"({"usps": [{"xpos": "left"}]})"},
-        {"/media/", R"({"channel": [7]})"},
-        {"/onboarding/", R"({"onboarding": [{"videoUrl": "v", "content": [{"start": "now"}]}]})"},
-        {"/features/", R"({"features": true})"},
-        {"/sunset/", R"({"sunset": "soon"})"},
+// A new device, which has not seen the introduction.
+class FirstStart : public StartupJourney {};
+
+// The retried manifest comes after the range, so that the gate is complete twice. The introduction comes with the
+// host's document, which a RETRY fetches in place of the copy that stood in.
+TEST_F(FirstStart, AfterARetryTheIntroductionPlaysAndTheStartIsReportedOnce) {
+    LaunchWithoutTheHost();
+
+    Host.Restart();
+    Host.Stall("/assets/");
+    const auto& states = Listen(OrvexBikesNotes::APPLICATION_STATE_CHANGED);
+    Answer(true);
+    {
+        const BackgroundWork playsInRealTime;
+        WaitFor(ApplicationState::OnBoarding);
+        Host.ClearFaults();
+        WaitFor("the manifest", [] { return Get<AssetBundlesProxy>().HasDependencyManifest(); });
+        WaitFor("the introduction to go on", [] { return ShownTexts().contains("Choose your bike"); });
+    }
+    Screenshot("startup/introduction-after-retry");
+    EXPECT_EQ(State(), ApplicationState::OnBoarding);
+    EXPECT_EQ(states.size(), 1u);
+    EXPECT_GT(Host.CountRequests("onboarding1-phone"), 0);
+    EXPECT_EQ(CountLogged("StartupLoadTime"), 1);
+    EXPECT_EQ(CountLogged("OnBoardingSkip"), 0);
+}
+
+// A document that its reader cannot use is passed over for the copy packed into the application, where there is one.
+TEST_F(Startup, AnUnusableDocumentGivesWayToThePackedCopyOrToADialogWhoseRetryRecovers) {
+    struct Fault {
+        const char* Path;
+        const char* Document;
+        bool IsPacked;
     };
-    for (const auto& [path, document] : faults) {
+    const Fault faults[]{
+        {"/regions", R"({"regions": [{"locale": 44}]})", false},
+        {"/regions", "{}", false},
+        {"/en-GB/bikes", R"({"range": [{"id": "STREET"}]})", false},
+        {"/app-content", R"({"copy": ["text"]})", false},
+        {"/en-GB/bikes", R"({"categories": [{"bikes": "none"}]})", false},
+        {"/assets/", R"({"assets": {"platform": []}})", false},
+        {"/prefabs/", R"({"prefabs": [{"lineup": "yes"}]})", true},
+        {"/usps/", R"({"usps": [{"xpos": "left"}]})", true},
+        {"/media/", R"({"channel": [7]})", true},
+        {"/onboarding/", R"({"onboarding": [{"videoUrl": "v", "content": [{"start": "now"}]}]})", true},
+        {"/features/", R"({"features": true})", true},
+        {"/sunset/", R"({"sunset": "soon"})", true},
+    };
+    for (const auto& [path, document, isPacked] : faults) {
         SCOPED_TRACE(path);
         Quit();
         QDir(Core::Configuration::Config::GetCachedFilesPath()).removeRecursively();
         Host.Replace(path, document);
         Launch();
-        EXPECT_EQ(WaitForDialog().YesText.toUpper(), "RETRY");
-
+        if (isPacked) {
+            WaitFor(ApplicationState::RangeMenu);
+            EXPECT_FALSE(StepUntil([this] { return Dialog().has_value(); }, 2)) << Dialog()->Title.toStdString();
+            EXPECT_THAT(ModelsOnOffer(), testing::Contains(BikeProxy::DEFAULT_MODEL));
+        } else {
+            EXPECT_EQ(WaitForDialog().YesText.toUpper(), "RETRY");
+            Host.ClearFaults();
+            RetryUntilHome();
+        }
         Host.ClearFaults();
-        RetryUntilHome();
     }
 }
 

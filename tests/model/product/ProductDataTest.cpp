@@ -104,10 +104,6 @@ TEST_F(ProductLoading, NewRangeDropsTheModelsButABikeKeepsItsAccessoriesAlive) {
     auto bike = Bikes().Bike();
     const std::weak_ptr kit = Product().GetAccessory("case");
 
-    Publish(CATEGORIES, Json::object());
-    ASSERT_TRUE(Load(CATEGORIES));
-    EXPECT_EQ(Bikes().Bike(), bike) << "a document without categories changes nothing";
-
     Publish(CATEGORIES, Original(CATEGORIES));
     ASSERT_TRUE(Load(CATEGORIES));
     EXPECT_TRUE(Sent.contains(Notes::CLEAR_BIKE_INSTANCE));
@@ -119,10 +115,12 @@ TEST_F(ProductLoading, NewRangeDropsTheModelsButABikeKeepsItsAccessoriesAlive) {
 
 TEST_F(ProductLoading, BadRangeLeavesTheOldOne) {
     SelectTern();
-    Change(CATEGORIES, "/categories/3/id", 4);
-    ASSERT_FALSE(Load(CATEGORIES));
-    EXPECT_EQ(Product().BikeCategories().size(), 3u);
-    EXPECT_TRUE(Bikes().Bike());
+    for (const Json& range : {Json{{"categories", {{{"id", 4}}}}}, Json::object(), Json{{"range", Json::array()}}}) {
+        Publish(CATEGORIES, range);
+        ASSERT_FALSE(Load(CATEGORIES)) << range;
+        EXPECT_EQ(Product().BikeCategories().size(), 3u);
+        EXPECT_TRUE(Bikes().Bike());
+    }
 }
 
 TEST_F(ProductLoading, BadAccessoriesGiveOneDialogAndTheRetryDoublesNothing) {

@@ -57,6 +57,18 @@ TEST_F(DialogCommands, ADeclinedRetryIsForgottenOnceTheFirstScreenIsUp) {
     EXPECT_THAT(Retried, ElementsAre("start-up", "start-up too", "wanted"));
 }
 
+// A copy stood in, and its document is fetched again only when the user asks to retry an error.
+TEST_F(DialogCommands, AWarningsReloadWaitsForTheRetryOfAnError) {
+    Send(OrvexBikesNotes::SHOW_ERROR_NOTIFICATION,
+         VO::ErrorNotificationVO{.RetryCallback = [this] { Retried.append("reload"); }, .IsWarning = true});
+    Answer(true);
+    EXPECT_THAT(Retried, IsEmpty());
+
+    FailLoad("failed");
+    Answer(true);
+    EXPECT_THAT(Retried, ElementsAre("failed", "reload"));
+}
+
 TEST_F(DialogCommands, TheWarningComesOnceWithOneButton) {
     Warn();
     Answer(true);

@@ -79,9 +79,9 @@ std::shared_ptr<BikeProxy::ModelEntry> BuildModel(const BikeCategoryModelVO& aEn
 
 } // namespace
 
-void DataLoadedCommand::Execute(const Notification&) {
+void DataLoadedCommand::Execute(const Notification& aNotification) {
     if (std::ranges::all_of(LoadedFlags(), std::identity()))
-        HandleDataLoaded();
+        HandleDataLoaded(aNotification.Name() == OrvexBikesNotes::PRODUCT_DATA_LOADED);
     UpdatePercentage();
 }
 
@@ -100,13 +100,17 @@ void DataLoadedCommand::UpdatePercentage() const {
     SendNotification(OrvexBikesNotes::DATA_LOAD_PROGRESS, done / (flags.size() + 1));
 }
 
-void DataLoadedCommand::HandleDataLoaded() {
+// Once the first screen is up, a load that ends late, such as a retried manifest, only renews the model list: the
+// start has been reported, and the user may be in the introduction. A new range is another matter: it belongs to a
+// new market, whose screens begin at the home menu.
+void DataLoadedCommand::HandleDataLoaded(bool aIsNewRange) {
+    const bool isStart = !RetrieveProxy<ApplicationProxy>()->HasStarted();
     const double elapsed = StartLoadTime.msecsTo(QDateTime::currentDateTime()) / 1000.0;
-    if (elapsed < LONGEST_REPORTED_START)
+    if (isStart && elapsed < LONGEST_REPORTED_START)
         AnalyticsProxy::TrackEvent(AnalyticsProxy::CAT_APPSTATS, AnalyticsProxy::ACTION_STARTUP_LOAD_TIME, elapsed);
 
     PopulateModelData();
-    HandleTexturesDownloaded();
+    HandleTexturesDownloaded(isStart || aIsNewRange);
     for (const auto& model : BikeProxy::ModelList(RetrieveProxy<BikeProxy>()->Models()))
         model->SetState(model->PrefabLoaded || model->AssetBundleLoaded ? ModelState::Loaded : ModelState::NotLoaded);
 }
@@ -126,11 +130,12 @@ void DataLoadedCommand::PopulateModelData() const {
     RetrieveProxy<BikeProxy>()->SetModels(std::move(models));
 }
 
-void DataLoadedCommand::HandleTexturesDownloaded() {
+void DataLoadedCommand::HandleTexturesDownloaded(bool aOpensHome) {
     _TexturesPreloaded = true;
     UpdatePercentage();
     SendNotification(OrvexBikesNotes::BIKE_DATA_LOADED);
-    OnAllDataLoaded();
+    if (aOpensHome)
+        OnAllDataLoaded();
 }
 
 void DataLoadedCommand::OnAllDataLoaded() const {

@@ -9,7 +9,8 @@
 namespace Orvex::Bikes::Controller::Commands {
 
 /// The gate to the first screen. It runs whenever one of the start-up loads ends and reports their progress; once all
-/// are in, it lists the models on offer and opens the home menu. So it does again after a change of market.
+/// are in, it lists the models on offer and opens the home menu. It opens it again for the range of a new market; any
+/// other load that ends later only renews the list.
 class DataLoadedCommand : public SimpleCommand {
 public:
     /// Holds the activity indicator until the gate opens.
@@ -23,9 +24,9 @@ public:
 private:
     std::array<bool, 8> LoadedFlags() const;
     void UpdatePercentage() const;
-    void HandleDataLoaded();
+    void HandleDataLoaded(bool aIsNewRange);
     void PopulateModelData() const;
-    void HandleTexturesDownloaded();
+    void HandleTexturesDownloaded(bool aOpensHome);
     void OnAllDataLoaded() const;
 
     /// The last step of the progress: the model list is built.

@@ -15,6 +15,7 @@
 #include "platform/storage/StoredSettings.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 namespace Orvex::Testing {
 
@@ -221,13 +222,14 @@ void ConfiguratorJourney::Answer(bool aIsYes) {
 }
 
 void ConfiguratorJourney::WatchFor(double aSeconds) {
-    // The web engine keeps its own time, so the clock waits for it.
     const BackgroundWork engine;
-    const double end = Time::Now() + aSeconds;
-    EXPECT_TRUE(StepUntil([&] { return Time::Now() >= end; }));
+    QElapsedTimer watching;
+    watching.start();
+    EXPECT_TRUE(StepUntil([&] { return double(watching.elapsed()) >= 1000 * aSeconds; }, float(aSeconds) + 1));
 }
 
 void ConfiguratorJourney::WaitForPage() const {
+    // The web engine keeps its own time, so the clock waits for it.
     const BackgroundWork engine;
     WaitFor(
         "the player page",
@@ -239,11 +241,11 @@ void ConfiguratorJourney::WaitForPage() const {
             return false;
         },
         60);
-    WatchFor(2);
+    const double shown = Time::Now() + 2;
+    EXPECT_TRUE(StepUntil([&] { return Time::Now() >= shown; }));
 }
 
 void ConfiguratorJourney::WaitForFilm(const QString& aVideoId) const {
-    WaitForPage();
     const BackgroundWork engine;
     WaitFor("the film " + aVideoId, [&] { return Host.CountRequests(Sample::SampleHost::FILMS_PATH + aVideoId) > 0; });
     QImage before = FilmPicture(Screen::Window().grabWindow());

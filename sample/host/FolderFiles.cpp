@@ -24,6 +24,7 @@ std::string ContentType(const QString& aFile) {
                                                          {"png", "image/png"},
                                                          {"jpg", "image/jpeg"},
                                                          {"mp4", "video/mp4"},
+                                                         {"html", "text/html; charset=utf-8"},
                                                          {"glb", "model/gltf-binary"}};
     const auto type = TYPES.find(QFileInfo(aFile).suffix().toLower());
     return type == TYPES.end() ? "application/octet-stream" : type->second;

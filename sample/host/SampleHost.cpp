@@ -15,6 +15,17 @@ SampleHost::SampleHost(QString aContentFolder) : _ContentFolder(std::move(aConte
         };
         route(API_PATH, ".json");
         route(DATA_PATH, "");
+        route(FILMS_PATH, "");
+        const auto page = [this](const httplib::Request& aRequest, httplib::Response& aResponse,
+                                 const std::string& aId) {
+            Serve(aRequest, aResponse, FILMS_PATH, QString::fromStdString(aId + ".html"));
+        };
+        aServer.Get(std::string("/") + WATCH_PATH, [page](const auto& aRequest, auto& aResponse) {
+            page(aRequest, aResponse, aRequest.get_param_value("v"));
+        });
+        aServer.Get(std::string("/") + EMBED_PATH + "([^/]+)", [page](const auto& aRequest, auto& aResponse) {
+            page(aRequest, aResponse, aRequest.matches[1].str());
+        });
     });
 }
 

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
         StartService("The review service", reviews, PortOf(parser, reviewPort));
         std::cout << "Product service: " << host.ApiRoot().toStdString() << '\n'
                   << "Static data:     " << host.DataRoot().toStdString() << '\n'
+                  << "Video service:   " << host.VideoHost().toStdString() << '\n'
                   << "Review service:  " << reviews.ServiceRoot().toStdString() << '\n';
         PrintLogins(reviews.Logins());
         std::cout << std::flush;

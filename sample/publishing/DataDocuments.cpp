@@ -16,8 +16,8 @@ Json Playlist(const Model& aModel) {
                     {"thumbnail", Paths::Address(Paths::FilmPicture(aFilm, aModel))},
                     {"videoPublishedAt", QString("%1-03-01T09:00:00Z").arg(aModel.Year)},
                     {"videoId", VideoId(aFilm, aModel)},
-                    {"videoUrl", VideoLink(aFilm, aModel)},
-                    {"duration", aFilm.Duration}};
+                    {"videoUrl", Paths::WatchAddress(aFilm, aModel)},
+                    {"duration", Duration(aFilm)}};
     };
     return {{"title", aModel.Name}, {"items", JsonList(FILMS, item)}};
 }

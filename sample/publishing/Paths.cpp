@@ -71,6 +71,18 @@ QString FilmPicture(const Film& aFilm, const Model& aModel) {
     return Image("media/" + VideoId(aFilm, aModel) + ".jpg");
 }
 
+QString FilmFile(const Film& aFilm, const Model& aModel) {
+    return SampleHost::FILMS_PATH + VideoId(aFilm, aModel) + ".mp4";
+}
+
+QString WatchPage(const Film& aFilm, const Model& aModel) {
+    return SampleHost::FILMS_PATH + VideoId(aFilm, aModel) + ".html";
+}
+
+QString WatchAddress(const Film& aFilm, const Model& aModel) {
+    return Address(SampleHost::WATCH_PATH + QString("?v=") + VideoId(aFilm, aModel));
+}
+
 QString OnboardingVideo(const Onboarding& aOnboarding, const QString& aDevice) {
     return QString("%1Videos/%2-%3.mp4").arg(SampleHost::DATA_PATH, aOnboarding.Id, aDevice);
 }

@@ -34,6 +34,11 @@ QString Swatch(const Colour& aColour);
 QString AccessoryPicture(const Accessory& aAccessory, const Model& aModel);
 QString ChannelPicture(const QString& aCategory);
 QString FilmPicture(const Film& aFilm, const Model& aModel);
+QString FilmFile(const Film& aFilm, const Model& aModel);
+/// The page on which the sample host plays the film.
+QString WatchPage(const Film& aFilm, const Model& aModel);
+/// How a document points at that page.
+QString WatchAddress(const Film& aFilm, const Model& aModel);
 QString OnboardingVideo(const Onboarding& aOnboarding, const QString& aDevice);
 
 } // namespace Orvex::Sample::Paths

@@ -33,7 +33,7 @@ Json ModelEntry(const Model* aModel) {
             {"appLargeCarouselImageUrl", Address(Paths::Background(*aModel))},
             {"appLargeThumbnailImageUrl", Address(Paths::Thumbnail(*aModel))},
             {"appLogoImageUrl", Address(Paths::Logo(*aModel))},
-            {"appVideoUrl", VideoLink(FILMS.front(), *aModel)},
+            {"appVideoUrl", Paths::WatchAddress(FILMS.front(), *aModel)},
             {"appIsNew", aModel->IsNew},
             {"variants", JsonList(aModel->Variants, [&](const Variant& aOne) { return VariantEntry(aOne, *aModel); })}};
 }

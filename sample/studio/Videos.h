@@ -4,7 +4,8 @@
 
 namespace Orvex::Sample {
 
-/// The splash video, and each onboarding for a phone and for a tablet. Needs the bundles.
+/// The splash video, each onboarding for a phone and for a tablet, and the films of the media lists with their pages.
+/// Needs the bundles.
 void PublishVideos(const ContentFolder& aContent);
 
 } // namespace Orvex::Sample

@@ -17,7 +17,9 @@ protected:
     SampleHostTest() {
         WriteFile(_Folder + FILE_PATH, "0123456789");
         WriteFile(_Folder + "/api/products/v1/en/bikes.json", R"({"picture":"{host}/a.jpg"})");
+        WriteFile(_Folder + "/films/ride.html", "<video>");
         WriteFile(_Folder + "/secret.json", "secret");
+        WriteFile(_Folder + "/secret.html", "secret");
         _Host.Start();
     }
 
@@ -45,12 +47,23 @@ TEST_F(SampleHostTest, ServesARangeOfAFileAsVideoPlayersAskForIt) {
     EXPECT_EQ(answer->body, "6789");
 }
 
+TEST_F(SampleHostTest, ServesAFilmsPageToWatchAndToEmbed) {
+    for (const char* path : {"/watch?v=ride", "/embed/ride"}) {
+        const auto page = Get(path);
+        EXPECT_EQ(page->body, "<video>") << path;
+        EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8") << path;
+    }
+    for (const char* path : {"/watch?v=walk", "/watch", "/embed/ride/more"})
+        EXPECT_EQ(Get(path)->status, 404) << path;
+}
+
 TEST_F(SampleHostTest, NeverServesFromOutsideItsFolders) {
     QFile::link(_Folder + "/secret.json", _Folder + "/app-data/dist/link");
     const std::string absolute = "/app-data/dist/" + _Folder.toStdString() + "/secret.json";
-    for (const char* path : {"/secret.json", "/app-data/dist/../../secret.json",
-                             "/app-data/dist/%2e%2e/%2e%2e/secret.json", "/api/products/v1/../../../secret",
-                             "/app-data/dist/link", "/app-data/dist/.", "/app-data/dist/file.bin%00", absolute.c_str()})
+    for (const char* path :
+         {"/secret.json", "/app-data/dist/../../secret.json", "/app-data/dist/%2e%2e/%2e%2e/secret.json",
+          "/api/products/v1/../../../secret", "/app-data/dist/link", "/app-data/dist/.", "/app-data/dist/file.bin%00",
+          absolute.c_str(), "/watch?v=../secret", "/watch?v=%2e%2e%2fsecret", "/embed/..%2fsecret"})
         EXPECT_EQ(Get(path)->status, 404) << path;
 }
 

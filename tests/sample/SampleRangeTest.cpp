@@ -1,5 +1,6 @@
 // Checks the generated range as the applications meet it: through the sample host.
 
+#include "baselib/video/YoutubePlayer.h"
 #include "platform/render/bundle/AssetBundle.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
@@ -14,10 +15,15 @@
 
 #include <httplib.h>
 
+#include <future>
+
 namespace Orvex::Sample {
 namespace {
 
 using testing::Contains;
+namespace LinkResolver = Vosk::StageLib::Video::LinkResolver;
+using Vosk::StageLib::Video::VideoStream;
+using Vosk::StageLib::Video::YoutubePlayer;
 
 /// Every text anywhere in a document.
 QStringList TextsIn(const Json& aDocument) {
@@ -102,12 +108,33 @@ TEST_F(SampleRangeTest, EveryAddressInADocumentIsServed) {
     for (const QString& address : addresses) {
         if (!address.startsWith(_Host.Root())) {
             EXPECT_TRUE(QUrl(address).host().endsWith(".example.com")) << address.toStdString();
+        } else if (address.contains("/watch?v=")) {
+            EXPECT_TRUE(Fetch(address).contains("<video")) << address.toStdString();
         } else if (address.endsWith(".mp4")) {
             for (const char* device : {"phone", "ipad"})
                 EXPECT_EQ(Fetch(QString(address).replace("{device}", device)).mid(4, 4), "ftyp");
         } else {
             EXPECT_FALSE(QImage::fromData(Fetch(address)).isNull()) << address.toStdString();
         }
+    }
+}
+
+TEST_F(SampleRangeTest, EveryFilmOfTheMediaListsPlaysOnItsWatchPage) {
+    QStringList films;
+    for (const Json media = Data("media"); const Json& channel : media["channel"]) {
+        for (const Json& playlist : channel["playlists"])
+            films += Members(playlist["items"], "videoId");
+    }
+    ASSERT_FALSE(films.isEmpty());
+    // As the streamed video player finds its stream: by the resolver that reads the watch page.
+    std::vector<std::future<std::vector<VideoStream>>> pages;
+    for (const QString& film : films)
+        pages.push_back(std::async(std::launch::async, LinkResolver::GetStreams, _Host.VideoHost() + "/watch?v=" + film,
+                                   LinkResolver::TIMEOUT));
+    for (qsizetype i = 0; i < films.size(); ++i) {
+        const QString stream = YoutubePlayer::ChooseStream(pages[i].get());
+        EXPECT_EQ(stream, _Host.Root() + SampleHost::FILMS_PATH + films[i] + ".mp4");
+        EXPECT_EQ(Fetch(stream).mid(4, 4), "ftyp");
     }
 }
 

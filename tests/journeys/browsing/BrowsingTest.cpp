@@ -255,7 +255,7 @@ TEST_F(Browsing, GoingBackWhilePicturesLoadLeavesNothingBehind) {
     ExpectOnly("RangeMenu");
 }
 
-TEST_F(Browsing, TheVideoPlayerTakesTheGridsPlaceAndGivesItBack) {
+TEST_F(Browsing, ABikesFilmPlaysInTheGridsPlaceWhichComesBack) {
     ReachHome();
     OpenStreetBikes();
     const auto& videos = Listen(OrvexBikesNotes::OPEN_VIDEOPLAYER);
@@ -263,10 +263,11 @@ TEST_F(Browsing, TheVideoPlayerTakesTheGridsPlaceAndGivesItBack) {
     Tap("VideoButton");
     ASSERT_EQ(videos.size(), 1u);
     EXPECT_EQ(videos[0].Body<QString>(), "ardessa-reveal");
-    Send(OrvexBikesNotes::VIDEOPLAYER_OPENED);
+    WaitForFilm("ardessa-reveal");
+    LookAtFilm("browsing/21-bike-film");
     EXPECT_FALSE(FindShown("BikeSelect"));
-    Send(OrvexBikesNotes::VIDEOPLAYER_CLOSED);
-    EXPECT_TRUE(FindShown("SELECT-Ardessa"));
+    Tap("VideoPlayer > BackButton");
+    WaitUntilShown("SELECT-Ardessa");
 
     Send(OrvexBikesNotes::VIDEOPLAYER_OPENED);
     GoTo(ApplicationState::RangeMenu);

@@ -17,9 +17,12 @@ protected:
         Advance(1.2f);
         Screenshot("configure/" + aName);
     }
+
+    /// Sends the player page to a closed port of this machine, as if the video service were out of reach.
+    static void LoseTheVideoService() { qputenv("ORVEX_VIDEO_WEB_HOST", "http://127.0.0.1:9"); }
 };
 
-TEST_F(Videos, AChannelUnfoldsAVideoPlaysOnItsSideAndClosingTurnsTheScreenBack) {
+TEST_F(Videos, AChannelUnfoldsAFilmPlaysOnItsSideAndClosingTurnsTheScreenBack) {
     const auto& opened = Listen(OrvexBikesNotes::VIDEOPLAYER_OPENED);
     const auto& closed = Listen(OrvexBikesNotes::VIDEOPLAYER_CLOSED);
     ReachHome();
@@ -35,8 +38,11 @@ TEST_F(Videos, AChannelUnfoldsAVideoPlaysOnItsSideAndClosingTurnsTheScreenBack) 
     Look("41-channel");
     Tap("VID-" + film.VideoId);
     ASSERT_EQ(opened.size(), 1u);
-    WaitForPage();
-    Screenshot("configure/42-player");
+    WaitForFilm(film.VideoId);
+    const QImage early = LookAtFilm("configure/42-player");
+    WatchFor(1.5);
+    const QImage later = LookAtFilm("configure/42-player-later");
+    EXPECT_NE(FilmPicture(early), FilmPicture(later));
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
     EXPECT_FALSE(FindShown("BikeVideos"));
 
@@ -47,19 +53,28 @@ TEST_F(Videos, AChannelUnfoldsAVideoPlaysOnItsSideAndClosingTurnsTheScreenBack) 
     EXPECT_FALSE(Scene::Find("WebView"));
     ASSERT_TRUE(FindShown(channel + "-expand"));
 
-    // A second video replaces the first, and the page's own button closes it: upright again, as before the first.
+    // A second film replaces the first: upright again, as before the first, once it closes.
     const auto& other = FirstChannel().PlayLists.front().Items.back();
     Tap("VID-" + film.VideoId);
     WaitForPage();
     Send(OrvexBikesNotes::OPEN_VIDEOPLAYER, other.VideoUrl);
-    WaitForPage();
+    WaitForFilm(other.VideoId);
     EXPECT_EQ(opened.size(), 3u);
     EXPECT_EQ(closed.size(), 1u);
-    Screenshot("configure/44-second-player");
+    LookAtFilm("configure/44-second-player");
+    Tap("VideoPlayer > BackButton");
+    EXPECT_EQ(closed.size(), 2u);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+
+    // Where the video service cannot be reached, the page says so, and its own button closes it.
+    LoseTheVideoService();
+    Tap("VID-" + film.VideoId);
+    WaitForPage();
+    Screenshot("configure/44-unreachable-player");
     TapAt({400, 108});
     const BackgroundWork engine;
     WaitFor(
-        "the page's close", [&] { return closed.size() == 2; }, 20);
+        "the page's close", [&] { return closed.size() == 3; }, 20);
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
 
     Tap(channel + "-expand");
@@ -71,6 +86,8 @@ TEST_F(Videos, AChannelUnfoldsAVideoPlaysOnItsSideAndClosingTurnsTheScreenBack) 
 
 TEST_F(Videos, OnATabletInGermanTheGalleryAndThePlayerSpeakGermanAndLatePicturesStayAway) {
     WindowSize = {1200, 1600};
+    // Only the page that tells that a film cannot be played has words.
+    LoseTheVideoService();
     ReachHome();
     ChangeMarket("de-DE");
     Send(OrvexBikesNotes::SET_APPLICATION_STATE, ApplicationState::BikeVideos);

@@ -10,10 +10,12 @@
 #include "model/product/ProductDataProxy.h"
 #include "model/state/ApplicationProxy.h"
 #include "platform/async/Worker.h"
+#include "platform/device/Screen.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 namespace Orvex::Testing {
 
@@ -34,8 +36,8 @@ ConfiguratorJourney::ConfiguratorJourney() {
     qputenv("ORVEX_API_ROOT", Host.ApiRoot().toUtf8());
     qputenv("ORVEX_DATA_ROOT", Host.DataRoot().toUtf8());
     qputenv("LANGUAGE", "en_GB");
-    // What the video player page asks of the video service goes to a closed port of this machine.
-    qputenv("ORVEX_VIDEO_WEB_HOST", "http://127.0.0.1:9");
+    // The video player page plays the sample films of the host.
+    qputenv("ORVEX_VIDEO_WEB_HOST", Host.VideoHost().toUtf8());
     Core::MountPackedContent();
 }
 
@@ -219,6 +221,13 @@ void ConfiguratorJourney::Answer(bool aIsYes) {
         dialog.ResponseHandler(aIsYes);
 }
 
+void ConfiguratorJourney::WatchFor(double aSeconds) {
+    const BackgroundWork engine;
+    QElapsedTimer watching;
+    watching.start();
+    EXPECT_TRUE(StepUntil([&] { return double(watching.elapsed()) >= 1000 * aSeconds; }, float(aSeconds) + 1));
+}
+
 void ConfiguratorJourney::WaitForPage() const {
     // The web engine keeps its own time, so the clock waits for it.
     const BackgroundWork engine;
@@ -234,6 +243,35 @@ void ConfiguratorJourney::WaitForPage() const {
         60);
     const double shown = Time::Now() + 2;
     EXPECT_TRUE(StepUntil([&] { return Time::Now() >= shown; }));
+}
+
+void ConfiguratorJourney::WaitForFilm(const QString& aVideoId) const {
+    const BackgroundWork engine;
+    WaitFor("the film " + aVideoId, [&] { return Host.CountRequests(Sample::SampleHost::FILMS_PATH + aVideoId) > 0; });
+    QImage before = FilmPicture(Screen::Window().grabWindow());
+    WaitFor("the film's picture to move", [&] {
+        const QImage now = FilmPicture(Screen::Window().grabWindow());
+        return std::exchange(before, now) != now;
+    });
+}
+
+void ConfiguratorJourney::ShowFilmControls() {
+    // The page's control bar comes up when the pointer moves over the picture, and fades in.
+    const Vector2 middle(Screen::Width() / 2, Screen::Height() / 2);
+    MoveTo(middle);
+    MoveTo(middle + Vector2(24, 12));
+    WatchFor(0.5);
+}
+
+QImage ConfiguratorJourney::LookAtFilm(const QString& aName) {
+    ShowFilmControls();
+    return Screenshot(aName);
+}
+
+QImage ConfiguratorJourney::FilmPicture(const QImage& aScreenshot) {
+    const QRect whole = aScreenshot.rect();
+    return aScreenshot.copy(
+        whole.adjusted(whole.width() / 4, whole.height() / 4, -whole.width() / 4, -whole.height() / 4));
 }
 
 } // namespace Orvex::Testing

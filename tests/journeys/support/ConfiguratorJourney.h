@@ -78,8 +78,19 @@ protected:
     /// Waits for a dialog and answers it without the pointer.
     void Answer(bool aIsYes);
 
+    /// Lets that many seconds of real time pass, as the web engine plays in real time however slowly the frames come.
+    static void WatchFor(double aSeconds);
     /// Until the video player's page has loaded and had a moment to draw.
     void WaitForPage() const;
+    /// Until the player page plays that film of the sample host and its picture moves. A short film may be over
+    /// before a page has had its moment to draw, so this does not wait for one.
+    void WaitForFilm(const QString& aVideoId) const;
+    /// Brings up the control bar of the film that plays, over the moving picture.
+    static void ShowFilmControls();
+    /// The same, and a screenshot of it.
+    static QImage LookAtFilm(const QString& aName);
+    /// The middle of the screen, where only the film's picture changes while it plays.
+    static QImage FilmPicture(const QImage& aScreenshot);
 
     /// The notifications of that name from now on, across restarts. Begun before Launch, it misses none.
     const std::vector<Notification>& Listen(const QString& aName);

@@ -121,12 +121,13 @@ void Tour::Videos() {
     WaitFor(ApplicationState::BikeVideos);
     Picture("videos");
     const auto& channel = Get<Bikes::Model::Proxies::MediaProxy>().GetMediaCategories().front();
-    const QString film = "VID-" + channel.PlayLists.front().Items.front().VideoId;
+    const QString film = channel.PlayLists.front().Items.front().VideoId;
     Tap("CAT-" + channel.Id);
-    WaitUntilShown(film);
+    WaitUntilShown("VID-" + film);
     Picture("channel");
-    Tap(film);
-    WaitForPage();
+    Tap("VID-" + film);
+    WaitForFilm(film);
+    ShowFilmControls();
     Snap("player");
     Tap("VideoPlayer > BackButton");
     Advance(1);

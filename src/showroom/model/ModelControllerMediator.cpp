@@ -95,10 +95,10 @@ void ModelControllerMediator::UpdateBike() {
         LoadModel();
 }
 
-void ModelControllerMediator::ShowConfiguredParts() const {
+bool ModelControllerMediator::ShowConfiguredParts() const {
     const auto bike = TheBikeProxy()->Bike();
-    _ModelController->UpdateBike(bike->Model,
-                                 TheAssetMappingProxy()->GetBikePartList(_PreviewBike ? *_PreviewBike : *bike));
+    return _ModelController->UpdateBike(bike->Model,
+                                        TheAssetMappingProxy()->GetBikePartList(_PreviewBike ? *_PreviewBike : *bike));
 }
 
 void ModelControllerMediator::LoadModel() {
@@ -149,9 +149,7 @@ void ModelControllerMediator::FinishLoad() {
     if (bike && _LoadingModel != bike->Model)
         return LoadModel();
     RunReporting([&] {
-        if (bike)
-            ShowConfiguredParts();
-        if (bike && _ModelController->CurrentBundle() && !_ModelController->ShowsAnyPart())
+        if (bike && !ShowConfiguredParts() && _ModelController->CurrentBundle())
             RefuseBundle();
         SendNotification(Notes::PREFAB_READY, static_cast<SceneObject*>(_ModelController->BikeInstance()));
     });

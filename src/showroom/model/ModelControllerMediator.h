@@ -27,7 +27,8 @@ private:
     void HandleState(Model::Enums::ApplicationState aState);
     void SetPreviewBike(const std::shared_ptr<Model::VO::BikeVO>& aBike);
     void UpdateBike();
-    void ShowConfiguredParts() const;
+    /// False when the model shows none of the parts.
+    bool ShowConfiguredParts() const;
 
     void LoadModel();
     void Reload();

@@ -95,10 +95,12 @@ void ModelControllerMediator::UpdateBike() {
         LoadModel();
 }
 
+QStringList ModelControllerMediator::ConfiguredParts() const {
+    return TheAssetMappingProxy()->GetBikePartList(_PreviewBike ? *_PreviewBike : *TheBikeProxy()->Bike());
+}
+
 bool ModelControllerMediator::ShowConfiguredParts() const {
-    const auto bike = TheBikeProxy()->Bike();
-    return _ModelController->UpdateBike(bike->Model,
-                                        TheAssetMappingProxy()->GetBikePartList(_PreviewBike ? *_PreviewBike : *bike));
+    return _ModelController->UpdateBike(TheBikeProxy()->Bike()->Model, ConfiguredParts());
 }
 
 void ModelControllerMediator::LoadModel() {
@@ -159,6 +161,9 @@ void ModelControllerMediator::FinishLoad() {
 void ModelControllerMediator::RefuseBundle() {
     const QString bundleName = _ModelController->CurrentBundle()->Name();
     _ModelController->ClearModel();
+    // Where the mapping names no part at all, the bundle is not at fault: it stays, and a retry opens it again.
+    if (ConfiguredParts().isEmpty())
+        return OfferRetry(Failure("The mapping names no parts for the bike"));
     // Its file goes, so that the card offers the download again and a retry fetches the bundle anew.
     TheAssetBundlesProxy()->Discard(bundleName);
     OfferRetry(BundleError("The bundle " + bundleName.toStdString() + " holds none of the bike's parts"));

@@ -27,7 +27,9 @@ private:
     void HandleState(Model::Enums::ApplicationState aState);
     void SetPreviewBike(const std::shared_ptr<Model::VO::BikeVO>& aBike);
     void UpdateBike();
-    /// False when the model shows none of the parts.
+    /// The parts that the mapping names for the bike on show: the previewed one, or else the current one.
+    QStringList ConfiguredParts() const;
+    /// False when the model shows none of them.
     bool ShowConfiguredParts() const;
 
     void LoadModel();
@@ -36,7 +38,8 @@ private:
     void FallBackToPackedModel(const QString& aBundleName, const Failure& aFailure);
     void OfferRetry(const Failure& aFailure);
     void FinishLoad();
-    /// A bundle that holds none of the bike's parts would leave the showroom empty without a word.
+    /// A model that shows none of the bike's parts would leave the showroom empty without a word. The bundle is
+    /// discarded when it lacks the parts that the mapping names.
     void RefuseBundle();
     void EndLoad();
 

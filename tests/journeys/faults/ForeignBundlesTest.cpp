@@ -47,10 +47,19 @@ const Fault FAULTS[]{
      }},
 };
 
-/// A bundle that the configurator cannot show: each attempt to show it ends in a dialog that offers a retry, the file
-/// does not stay, and the card offers the download again. Once the host serves a sound bundle, the next tap shows it.
-class ForeignBundle : public ConfiguratorJourney, public testing::WithParamInterface<Fault> {
+/// Opening a bundle that the configurator cannot show ends in a dialog that offers a retry.
+class UnusableBundle : public ConfiguratorJourney {
 protected:
+    void OpenTheModel() {
+        SkipOnBoarding();
+        ReachHome();
+        Tap("RANGE");
+        Tap("CATEGORY-" + CategoryOf(MODEL));
+        Tap("DOWNLOAD-" + QString(MODEL));
+    }
+
+    QString StoredFile() { return Get<AssetBundlesProxy>().GetAssetFileByAssetBundleName(MODEL)->StoredFilePath; }
+
     void ExpectARetry() {
         const auto dialog = WaitForDialog();
         EXPECT_TRUE(dialog.showNoText);
@@ -58,17 +67,36 @@ protected:
     }
 };
 
+/// A bundle that the configurator cannot show: each attempt to show it ends in a dialog that offers a retry, the file
+/// does not stay, and the card offers the download again. Once the host serves a sound bundle, the next tap shows it.
+class ForeignBundle : public UnusableBundle, public testing::WithParamInterface<Fault> {};
+
+// The bundle is not at fault, so neither is it deleted nor fetched again.
+TEST_F(UnusableBundle, OfAVariantWhoseMappingNamesNoPartsIsReportedAndKept) {
+    EditDocument("prefabs", [](Orvex::Json& aMapping) {
+        for (Orvex::Json& entry : aMapping["prefabs"])
+            if (entry["assetbundle"] == MODEL)
+                for (Orvex::Json& part : entry["configurableParts"])
+                    part["default"] = false;
+    });
+    OpenTheModel();
+
+    ExpectARetry();
+    Answer(true);
+    ExpectARetry();
+    EXPECT_EQ(Host.CountRequests("Linux/Quessar.glb"), 1) << "A retry opens the stored file";
+    Answer(false);
+    EXPECT_TRUE(QFile::exists(StoredFile()));
+    EXPECT_TRUE(Get<BikeProxy>().FindModel(MODEL)->AssetBundleLoaded);
+}
+
 TEST_P(ForeignBundle, IsReportedWithARetryAndLeavesTheDownloadOnOffer) {
     OwnBundles bundles(Host);
     TestGlb foreign = SoundBundle();
     GetParam().Make(foreign);
     bundles.Serve(MODEL, foreign.Bytes());
-    SkipOnBoarding();
-    ReachHome();
-    const QString stored = Get<AssetBundlesProxy>().GetAssetFileByAssetBundleName(MODEL)->StoredFilePath;
-    Tap("RANGE");
-    Tap("CATEGORY-" + CategoryOf(MODEL));
-    Tap("DOWNLOAD-" + QString(MODEL));
+    OpenTheModel();
+    const QString stored = StoredFile();
 
     ExpectARetry();
     Advance(0.5f);

@@ -25,6 +25,9 @@ public:
 
 private:
     void HandleState(Model::Enums::ApplicationState aState);
+    /// Out of sight, a bike whose model could not be had is no longer current: opened again, it then takes the way of
+    /// any other bike, and is loaded.
+    void ForgetBikeNotOnShow() const;
     void SetPreviewBike(const std::shared_ptr<Model::VO::BikeVO>& aBike);
     void UpdateBike();
     /// The parts that the mapping names for the bike on show: the previewed one, or else the current one.
@@ -33,7 +36,8 @@ private:
     bool ShowConfiguredParts() const;
 
     void LoadModel();
-    void Reload();
+    /// Loads the model again, or, if its bike has been forgotten, makes the model's bike current again.
+    void Reload(const QString& aModel);
     void RequestBundle();
     void FallBackToPackedModel(const QString& aBundleName, const Failure& aFailure);
     void OfferRetry(const Failure& aFailure);

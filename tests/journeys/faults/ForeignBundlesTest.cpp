@@ -23,6 +23,11 @@ TestGlb SoundBundle() {
     return bundle;
 }
 
+void RenameParts(TestGlb& aBundle) {
+    for (Json& node : aBundle.Document["nodes"])
+        node["name"] = "mesh_" + node["name"].get<std::string>();
+}
+
 /// What someone else's bundle gets wrong.
 struct Fault {
     const char* Name;
@@ -40,11 +45,7 @@ const Fault FAULTS[]{
      }},
     {"NoScene", [](TestGlb& aBundle) { aBundle.Document.erase("scenes"); }},
     {"ASceneWithoutNodes", [](TestGlb& aBundle) { aBundle.Document["scenes"][0]["nodes"] = Json::array(); }},
-    {"PartsOfOtherNames",
-     [](TestGlb& aBundle) {
-         for (Json& node : aBundle.Document["nodes"])
-             node["name"] = "mesh_" + node["name"].get<std::string>();
-     }},
+    {"PartsOfOtherNames", RenameParts},
 };
 
 /// Opening a bundle that the configurator cannot show ends in a dialog that offers a retry.
@@ -66,6 +67,33 @@ protected:
         EXPECT_EQ(dialog.YesText.toUpper(), "RETRY");
     }
 };
+
+// The bike is left before its model is there. The dialog comes up in the range, its retry fetches the bundle again, and
+// once the host serves a sound one the bike opens as any other.
+TEST_F(UnusableBundle, RefusedOutOfSightIsReportedInTheRangeAndOpensOnceMended) {
+    OwnBundles bundles(Host);
+    TestGlb foreign = SoundBundle();
+    RenameParts(foreign);
+    bundles.Serve(MODEL, foreign.Bytes());
+    OpenTheModel();
+    WaitFor("the showroom", [] { return State() == ApplicationState::Explore; });
+    PressKey(Qt::Key_Escape);
+
+    ExpectARetry();
+    EXPECT_EQ(State(), ApplicationState::RangeSelect);
+    Answer(true);
+    ExpectARetry();
+    EXPECT_EQ(Host.CountRequests("Linux/Quessar.glb"), 2) << "A retry fetches the bundle again";
+    Answer(false);
+
+    bundles.Mend(MODEL, SoundBundle().Bytes());
+    const auto& announced = Listen(OrvexBikesNotes::PREFAB_READY);
+    Tap("DOWNLOAD-" + QString(MODEL));
+    WaitFor(ApplicationState::Explore);
+    EXPECT_FALSE(Dialog());
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_TRUE(announced.front().BodyOr<SceneObject*>());
+}
 
 /// A bundle that the configurator cannot show: each attempt to show it ends in a dialog that offers a retry, the file
 /// does not stay, and the card offers the download again. Once the host serves a sound bundle, the next tap shows it.
@@ -112,6 +140,7 @@ TEST_P(ForeignBundle, IsReportedWithARetryAndLeavesTheDownloadOnOffer) {
     WaitUntilShown("DOWNLOAD-" + QString(MODEL));
     EXPECT_FALSE(FindShown("REMOVE-" + QString(MODEL)));
     bundles.Mend(MODEL, SoundBundle().Bytes());
+    const auto& announced = Listen(OrvexBikesNotes::PREFAB_READY);
     Tap("DOWNLOAD-" + QString(MODEL));
     WaitFor(ApplicationState::Explore);
     EXPECT_FALSE(Dialog());
@@ -120,6 +149,8 @@ TEST_P(ForeignBundle, IsReportedWithARetryAndLeavesTheDownloadOnOffer) {
                              ->ModelController()
                              ->BikeInstance();
     ASSERT_TRUE(bike);
+    ASSERT_EQ(announced.size(), 1) << "Opened again, the bike takes the way of any other";
+    EXPECT_EQ(announced.front().BodyOr<SceneObject*>(), bike);
     EXPECT_TRUE(bike->Find<Node3D>("Chassis")->IsActive());
     EXPECT_TRUE(QFile::exists(stored));
 }

@@ -55,14 +55,17 @@ TEST(Files, AProcessKilledWhileWritingLeavesTheOldFile) {
     EXPECT_EQ(ReadFile(path), "old");
 }
 
-TEST(Files, AWriteThatFindsNoRoomFailsAndLeavesTheOldFile) {
+TEST(Files, AWriteThatFindsNoRoomFailsSaysWhyAndLeavesTheOldFile) {
     const QString path = Folders::PersistentData() + "/cache/document";
-    for (const qsizetype size : {10, 100'000}) {
+    // The room left, and how much is written into it: nothing, all of it at the commit, or a part.
+    for (const auto& [room, size] : {std::pair<rlim_t, qsizetype>{0, 10}, {0, 100'000}, {5, 10}, {5'000, 100'000}}) {
         ASSERT_TRUE(WriteFile(path, "old"));
+        QString reason;
         {
-            const Testing::NoRoomLeft full;
-            EXPECT_FALSE(WriteFile(path, QByteArray(size, 'n'))) << size;
+            const Testing::NoRoomLeft full(room);
+            EXPECT_FALSE(WriteFile(path, QByteArray(size, 'n'), &reason)) << room << " " << size;
         }
+        EXPECT_TRUE(IsNoRoomError(reason)) << room << " " << size << ": " << reason.toStdString();
         EXPECT_EQ(ReadFile(path), "old") << size;
         EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }

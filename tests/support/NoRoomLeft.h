@@ -7,15 +7,16 @@
 
 namespace Orvex::Testing {
 
-/// While it lives, no file of this process can grow: a write fails as it would on a full disk, with EFBIG where the
-/// disk would give ENOSPC, and the signal that would end the process is ignored.
+/// While it lives, no file of this process can grow past aRoom bytes: a write fails as it would on a full disk, with
+/// EFBIG where the disk would give ENOSPC, and the signal that would end the process is ignored. With some room left,
+/// the write that fills it is cut short, as on a disk that fills up.
 class NoRoomLeft {
 public:
-    NoRoomLeft() {
+    explicit NoRoomLeft(rlim_t aRoom = 0) {
         getrlimit(RLIMIT_FSIZE, &_Limit);
         _Signal = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, _Limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit room{aRoom, _Limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &room);
     }
     ~NoRoomLeft() {
         setrlimit(RLIMIT_FSIZE, &_Limit);

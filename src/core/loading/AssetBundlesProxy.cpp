@@ -1,6 +1,7 @@
 #include "core/loading/AssetBundlesProxy.h"
 
 #include <numeric>
+#include <ranges>
 
 #include <QFileInfo>
 
@@ -44,15 +45,11 @@ Promise<> DownloadFile(const AssetFile& aFile, const ProgressHandler& aOnProgres
     return BundleStore::Download(aFile, FILE_SIZE_DIFF, aOnProgress);
 }
 
-/// The bundle that was asked for, with the materials that it takes from the others.
-Bundle Assemble(const QString& aBundleName, const std::vector<Bundle>& aBundles) {
-    const auto named = std::ranges::find(aBundles, aBundleName, &AssetBundle::Name);
-    if (named == aBundles.end() && aBundles.size() != 1)
-        throw HttpFailureException(404);
-    const Bundle bundle = named != aBundles.end() ? *named : aBundles.front();
-    for (const Bundle& dependency : aBundles)
-        if (dependency != bundle)
-            bundle->TakeMaterialsFrom(*dependency);
+/// The bundle that was asked for, first as its entry comes first, with the materials that it takes from the others.
+Bundle Assemble(const std::vector<Bundle>& aBundles) {
+    const Bundle& bundle = aBundles.front();
+    for (const Bundle& dependency : aBundles | std::views::drop(1))
+        bundle->TakeMaterialsFrom(*dependency);
     return bundle;
 }
 
@@ -193,7 +190,7 @@ Task AssetBundlesProxy::Open(QString aBundleName, ProgressHandler aOnProgress, P
         const auto loads = LoadAll(GetDependencies(aBundleName), aOnProgress, request,
                                    std::bind_front(&AssetBundlesProxy::LoadAssetBundle, this));
         const std::vector<Bundle> bundles = co_await loads;
-        aResult.Resolve(Assemble(aBundleName, bundles));
+        aResult.Resolve(Assemble(bundles));
     } catch (...) {
         aResult.Reject(Failure::Current());
     }

@@ -24,11 +24,27 @@ std::optional<QByteArray> ReadResource(const QString& aName) {
     return ReadFile(":/" + aName);
 }
 
+namespace {
+
+/// The system cuts a write short where the disk fills up, and Qt reports that as a success of fewer bytes: only writing
+/// the rest meets the error, and with it the reason.
+bool WriteAll(QSaveFile& aFile, const QByteArray& aBytes) {
+    for (qint64 written = 0; written < aBytes.size();) {
+        const qint64 step = aFile.write(aBytes.constData() + written, aBytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
+}
+
+} // namespace
+
 bool WriteFile(const QString& aPath, const QByteArray& aBytes, QString* aError) {
     QDir().mkpath(QFileInfo(aPath).absolutePath());
     QSaveFile file(aPath);
-    // Qt commits a file whose last buffered bytes could not be written, as on a full disk: flushing first finds out.
-    if (file.open(QIODevice::WriteOnly) && file.write(aBytes) == aBytes.size() && file.flush() && file.commit())
+    // Unbuffered, every byte is written before the commit, and the one that finds no room says why.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, aBytes) && file.commit())
         return true;
     qWarning().noquote() << "Cannot write" << aPath + ":" << file.errorString();
     if (aError)
@@ -37,7 +53,8 @@ bool WriteFile(const QString& aPath, const QByteArray& aBytes, QString* aError) 
 }
 
 bool IsNoRoomError(const QString& aReason) {
-    // Qt gives the system's own text, whatever its kind of error.
+    // Qt's kinds of error do not tell these apart: it gives ResourceError for ENOSPC alone (and for running out of file
+    // handles), and the WriteError of any failed write for EDQUOT and EFBIG. The system's own text does.
     return std::ranges::any_of(std::array{ENOSPC, EDQUOT, EFBIG},
                                [&](int aCode) { return aReason == qt_error_string(aCode); });
 }

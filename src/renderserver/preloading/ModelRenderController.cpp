@@ -11,25 +11,23 @@ QStringList ModelRenderController::GetCachedBundleNames() const {
     return names;
 }
 
-void ModelRenderController::UpdateBike(const QString& aBundleName, const QStringList& aParts) {
+bool ModelRenderController::UpdateBike(const QString& aBundleName, const QStringList& aParts) {
     const auto shown = std::ranges::find(_Models, aBundleName, &ModelRenderVO::BundleName);
     if (shown == _Models.end())
         qWarning().noquote() << "model not cached: " + aBundleName;
     const bool isShown = shown != _Models.end() && ShowAlone(*shown, aParts);
     if (OnModeReady)
         OnModeReady(isShown);
+    return isShown;
 }
 
 bool ModelRenderController::ShowAlone(const ModelRenderVO& aModel, const QStringList& aParts) {
     // A picture without any of the parts would show no bike at all.
-    const auto isListed = [&](const SceneObject* aPart) { return aParts.contains(aPart->Name()); };
-    if (std::ranges::none_of(aModel.PartObjects, isListed)) {
+    if (!ShowParts(aModel.PartObjects, aParts)) {
         qWarning().noquote() << "The model" << aModel.BundleName << "has none of the parts" << aParts.join(", ");
         return false;
     }
     _CurrentModel = aModel.ModelName;
-    for (SceneObject* part : aModel.PartObjects)
-        part->SetActive(isListed(part));
     for (const ModelRenderVO& model : _Models)
         model.ModelObject->SetActive(&model == &aModel);
     if (_ShadowPlane)

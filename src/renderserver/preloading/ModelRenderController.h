@@ -16,7 +16,7 @@ public:
     QStringList GetCachedBundleNames() const;
 
     /// Shows that bundle's model alone, with exactly those parts, unless it has none of them.
-    void UpdateBike(const QString& aBundleName, const QStringList& aParts) override;
+    bool UpdateBike(const QString& aBundleName, const QStringList& aParts) override;
 
     /// Caches the model under the current bundle's name, or destroys it.
     void AddModel(Node3D* aBike) override;

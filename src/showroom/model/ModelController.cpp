@@ -13,11 +13,6 @@ namespace {
 
 constexpr char CONTAINER_NAME[] = "BikeModelPrefab";
 
-void ShowParts(const SceneObject& aInstance, const QStringList& aParts) {
-    for (SceneObject* part : aInstance.Children())
-        part->SetActive(aParts.contains(part->Name()));
-}
-
 } // namespace
 
 ModelController* ModelController::Create() {
@@ -41,17 +36,25 @@ Node3D* ModelController::ModelContainer() {
     return _ModelContainer;
 }
 
-void ModelController::UpdateBike(const QString& aModel, const QStringList& aParts) {
-    if (!_BikeInstance)
-        return qWarning("No BikeInstance defined");
+bool ModelController::UpdateBike(const QString& aModel, const QStringList& aParts) {
+    if (!_BikeInstance) {
+        qWarning("No BikeInstance defined");
+        return false;
+    }
     _CurrentModel = aModel;
     _BikeInstance->SetName(aModel);
     _BikeInstance->SetLayerWithDescendants(Layer::Bike);
-    ShowParts(*_BikeInstance, aParts);
+    return ShowParts(_BikeInstance->Children(), aParts);
 }
 
-bool ModelController::ShowsAnyPart() const {
-    return _BikeInstance && std::ranges::any_of(_BikeInstance->Children(), &SceneObject::IsActive);
+bool ModelController::ShowParts(const std::vector<SceneObject*>& aParts, const QStringList& aNames) {
+    bool isAnyOn = false;
+    for (SceneObject* part : aParts) {
+        const bool isNamed = aNames.contains(part->Name());
+        part->SetActive(isNamed);
+        isAnyOn = isAnyOn || isNamed;
+    }
+    return isAnyOn;
 }
 
 void ModelController::AddModel(const QString& aModelName) {
@@ -146,7 +149,7 @@ Task ModelController::LoadFromResources(QString aModelName) {
     co_await Until(isRead);
     if (packed.IsResolved()) {
         Node3D* instance = packed.Value()->Instantiate(aModelName, nullptr);
-        ShowParts(*instance, {});
+        ShowParts(instance->Children(), {});
         _CurrentModel = aModelName;
         AddModel(instance);
     }

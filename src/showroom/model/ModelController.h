@@ -22,10 +22,9 @@ public:
     /// The bundle that the instance came from; null for a packed copy.
     const std::shared_ptr<AssetBundle>& CurrentBundle() const { return _CurrentBundle; }
 
-    /// Names the instance after the model and shows exactly the listed top-level parts.
-    virtual void UpdateBike(const QString& aModel, const QStringList& aParts);
-    /// Whether the instance has a top-level part on: a model without one shows nothing at all.
-    bool ShowsAnyPart() const;
+    /// Names the instance after the model and shows exactly the listed top-level parts. False when none of them is
+    /// there, or there is no instance: the model then shows nothing at all.
+    virtual bool UpdateBike(const QString& aModel, const QStringList& aParts);
 
     /// Loads the copy packed into the application, with its parts off until UpdateBike.
     void AddModel(const QString& aModelName);
@@ -50,6 +49,9 @@ public:
 
 protected:
     void OnEnable() override;
+
+    /// Switches on exactly those of the parts that are named, and says whether there were any.
+    static bool ShowParts(const std::vector<SceneObject*>& aParts, const QStringList& aNames);
 
     /// Whether a bundle's model is made a second later, when the screen has settled, or at the end of the frame.
     bool _EnabledWaitLoading = true;

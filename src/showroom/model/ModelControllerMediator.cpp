@@ -64,19 +64,18 @@ void ModelControllerMediator::HandleNotification(const Notification& aNotificati
 
 void ModelControllerMediator::HandleState(ApplicationState aState) {
     using enum ApplicationState;
-    if (aState == RangeMenu || aState == RangeSelect || aState == BikeVideos || aState == AccessoriesCatalogue)
-        return _ModelController->Hide();
-    const bool wasHidden = !_ModelController->Object()->IsActive();
+    if (aState == RangeMenu || aState == RangeSelect || aState == BikeVideos || aState == AccessoriesCatalogue) {
+        _ModelController->Hide();
+        return ForgetBikeNotOnShow();
+    }
     _ModelController->Show();
     if (TheApplicationProxy()->GetLastState() == OnBoarding)
         UpdateBike();
-    // A bike that is opened again after its model could not be had gets another load, once the frame's own handlers
-    // are through: reopening a bike lowers the indicator for a model that is taken to be on show.
-    if (wasHidden && !_ModelController->BikeInstance())
-        Core::CoreBehaviour::Instance()->WaitOneFrame(Guard([this] {
-            if (_ModelController && !_ModelController->BikeInstance())
-                UpdateBike();
-        }));
+}
+
+void ModelControllerMediator::ForgetBikeNotOnShow() const {
+    if (!_ModelController->BikeInstance() && !_LoadingModel)
+        TheBikeProxy()->ClearBikeModel();
 }
 
 void ModelControllerMediator::SetPreviewBike(const std::shared_ptr<BikeVO>& aBike) {
@@ -95,10 +94,12 @@ void ModelControllerMediator::UpdateBike() {
         LoadModel();
 }
 
-void ModelControllerMediator::ShowConfiguredParts() const {
-    const auto bike = TheBikeProxy()->Bike();
-    _ModelController->UpdateBike(bike->Model,
-                                 TheAssetMappingProxy()->GetBikePartList(_PreviewBike ? *_PreviewBike : *bike));
+QStringList ModelControllerMediator::ConfiguredParts() const {
+    return TheAssetMappingProxy()->GetBikePartList(_PreviewBike ? *_PreviewBike : *TheBikeProxy()->Bike());
+}
+
+bool ModelControllerMediator::ShowConfiguredParts() const {
+    return _ModelController->UpdateBike(TheBikeProxy()->Bike()->Model, ConfiguredParts());
 }
 
 void ModelControllerMediator::LoadModel() {
@@ -115,10 +116,14 @@ void ModelControllerMediator::LoadModel() {
     Core::CoreBehaviour::Instance()->WaitOneFrame(_Load.Guard([this] { RequestBundle(); }));
 }
 
-void ModelControllerMediator::Reload() {
+void ModelControllerMediator::Reload(const QString& aModel) {
     // A retry starts afresh, even while the packed copy that stands in is still on its way.
     _LoadingModel.reset();
-    LoadModel();
+    if (TheBikeProxy()->Bike())
+        return LoadModel();
+    // Its load failed out of sight and the bike was forgotten: made current again, it is loaded.
+    if (const auto entry = TheBikeProxy()->FindModel(aModel))
+        TheBikeProxy()->PrepareDefaultBike(entry.get());
 }
 
 void ModelControllerMediator::RequestBundle() {
@@ -138,9 +143,10 @@ void ModelControllerMediator::FallBackToPackedModel(const QString& aBundleName, 
 }
 
 void ModelControllerMediator::OfferRetry(const Failure& aFailure) {
-    SendNotification(
-        Notes::SHOW_ERROR_NOTIFICATION,
-        Model::VO::ErrorNotificationVO{.Exception = aFailure, .RetryCallback = Guard([this] { Reload(); })});
+    SendNotification(Notes::SHOW_ERROR_NOTIFICATION,
+                     Model::VO::ErrorNotificationVO{
+                         .Exception = aFailure,
+                         .RetryCallback = Guard([this, model = _LoadingModel.value_or(QString())] { Reload(model); })});
 }
 
 void ModelControllerMediator::FinishLoad() {
@@ -149,18 +155,21 @@ void ModelControllerMediator::FinishLoad() {
     if (bike && _LoadingModel != bike->Model)
         return LoadModel();
     RunReporting([&] {
-        if (bike)
-            ShowConfiguredParts();
-        if (bike && _ModelController->CurrentBundle() && !_ModelController->ShowsAnyPart())
+        if (bike && !ShowConfiguredParts() && _ModelController->CurrentBundle())
             RefuseBundle();
         SendNotification(Notes::PREFAB_READY, static_cast<SceneObject*>(_ModelController->BikeInstance()));
     });
     EndLoad();
+    if (!_ModelController->Object()->IsActive())
+        ForgetBikeNotOnShow();
 }
 
 void ModelControllerMediator::RefuseBundle() {
     const QString bundleName = _ModelController->CurrentBundle()->Name();
     _ModelController->ClearModel();
+    // Where the mapping names no part at all, the bundle is not at fault: it stays, and a retry opens it again.
+    if (ConfiguredParts().isEmpty())
+        return OfferRetry(Failure("The mapping names no parts for the bike"));
     // Its file goes, so that the card offers the download again and a retry fetches the bundle anew.
     TheAssetBundlesProxy()->Discard(bundleName);
     OfferRetry(BundleError("The bundle " + bundleName.toStdString() + " holds none of the bike's parts"));

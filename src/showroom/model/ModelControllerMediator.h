@@ -25,17 +25,25 @@ public:
 
 private:
     void HandleState(Model::Enums::ApplicationState aState);
+    /// Out of sight, a bike whose model could not be had is no longer current: opened again, it then takes the way of
+    /// any other bike, and is loaded.
+    void ForgetBikeNotOnShow() const;
     void SetPreviewBike(const std::shared_ptr<Model::VO::BikeVO>& aBike);
     void UpdateBike();
-    void ShowConfiguredParts() const;
+    /// The parts that the mapping names for the bike on show: the previewed one, or else the current one.
+    QStringList ConfiguredParts() const;
+    /// False when the model shows none of them.
+    bool ShowConfiguredParts() const;
 
     void LoadModel();
-    void Reload();
+    /// Loads the model again, or, if its bike has been forgotten, makes the model's bike current again.
+    void Reload(const QString& aModel);
     void RequestBundle();
     void FallBackToPackedModel(const QString& aBundleName, const Failure& aFailure);
     void OfferRetry(const Failure& aFailure);
     void FinishLoad();
-    /// A bundle that holds none of the bike's parts would leave the showroom empty without a word.
+    /// A model that shows none of the bike's parts would leave the showroom empty without a word. The bundle is
+    /// discarded when it lacks the parts that the mapping names.
     void RefuseBundle();
     void EndLoad();
 

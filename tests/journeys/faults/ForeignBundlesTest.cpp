@@ -23,6 +23,11 @@ TestGlb SoundBundle() {
     return bundle;
 }
 
+void RenameParts(TestGlb& aBundle) {
+    for (Json& node : aBundle.Document["nodes"])
+        node["name"] = "mesh_" + node["name"].get<std::string>();
+}
+
 /// What someone else's bundle gets wrong.
 struct Fault {
     const char* Name;
@@ -40,17 +45,22 @@ const Fault FAULTS[]{
      }},
     {"NoScene", [](TestGlb& aBundle) { aBundle.Document.erase("scenes"); }},
     {"ASceneWithoutNodes", [](TestGlb& aBundle) { aBundle.Document["scenes"][0]["nodes"] = Json::array(); }},
-    {"PartsOfOtherNames",
-     [](TestGlb& aBundle) {
-         for (Json& node : aBundle.Document["nodes"])
-             node["name"] = "mesh_" + node["name"].get<std::string>();
-     }},
+    {"PartsOfOtherNames", RenameParts},
 };
 
-/// A bundle that the configurator cannot show: each attempt to show it ends in a dialog that offers a retry, the file
-/// does not stay, and the card offers the download again. Once the host serves a sound bundle, the next tap shows it.
-class ForeignBundle : public ConfiguratorJourney, public testing::WithParamInterface<Fault> {
+/// Opening a bundle that the configurator cannot show ends in a dialog that offers a retry.
+class UnusableBundle : public ConfiguratorJourney {
 protected:
+    void OpenTheModel() {
+        SkipOnBoarding();
+        ReachHome();
+        Tap("RANGE");
+        Tap("CATEGORY-" + CategoryOf(MODEL));
+        Tap("DOWNLOAD-" + QString(MODEL));
+    }
+
+    QString StoredFile() { return Get<AssetBundlesProxy>().GetAssetFileByAssetBundleName(MODEL)->StoredFilePath; }
+
     void ExpectARetry() {
         const auto dialog = WaitForDialog();
         EXPECT_TRUE(dialog.showNoText);
@@ -58,17 +68,63 @@ protected:
     }
 };
 
+// The bike is left before its model is there. The dialog comes up in the range, its retry fetches the bundle again, and
+// once the host serves a sound one the bike opens as any other.
+TEST_F(UnusableBundle, RefusedOutOfSightIsReportedInTheRangeAndOpensOnceMended) {
+    OwnBundles bundles(Host);
+    TestGlb foreign = SoundBundle();
+    RenameParts(foreign);
+    bundles.Serve(MODEL, foreign.Bytes());
+    OpenTheModel();
+    WaitFor("the showroom", [] { return State() == ApplicationState::Explore; });
+    PressKey(Qt::Key_Escape);
+
+    ExpectARetry();
+    EXPECT_EQ(State(), ApplicationState::RangeSelect);
+    Answer(true);
+    ExpectARetry();
+    EXPECT_EQ(Host.CountRequests("Linux/Quessar.glb"), 2) << "A retry fetches the bundle again";
+    Answer(false);
+
+    bundles.Mend(MODEL, SoundBundle().Bytes());
+    const auto& announced = Listen(OrvexBikesNotes::PREFAB_READY);
+    Tap("DOWNLOAD-" + QString(MODEL));
+    WaitFor(ApplicationState::Explore);
+    EXPECT_FALSE(Dialog());
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_TRUE(announced.front().BodyOr<SceneObject*>());
+}
+
+/// A bundle that the configurator cannot show: each attempt to show it ends in a dialog that offers a retry, the file
+/// does not stay, and the card offers the download again. Once the host serves a sound bundle, the next tap shows it.
+class ForeignBundle : public UnusableBundle, public testing::WithParamInterface<Fault> {};
+
+// The bundle is not at fault, so neither is it deleted nor fetched again.
+TEST_F(UnusableBundle, OfAVariantWhoseMappingNamesNoPartsIsReportedAndKept) {
+    EditDocument("prefabs", [](Orvex::Json& aMapping) {
+        for (Orvex::Json& entry : aMapping["prefabs"])
+            if (entry["assetbundle"] == MODEL)
+                for (Orvex::Json& part : entry["configurableParts"])
+                    part["default"] = false;
+    });
+    OpenTheModel();
+
+    ExpectARetry();
+    Answer(true);
+    ExpectARetry();
+    EXPECT_EQ(Host.CountRequests("Linux/Quessar.glb"), 1) << "A retry opens the stored file";
+    Answer(false);
+    EXPECT_TRUE(QFile::exists(StoredFile()));
+    EXPECT_TRUE(Get<BikeProxy>().FindModel(MODEL)->AssetBundleLoaded);
+}
+
 TEST_P(ForeignBundle, IsReportedWithARetryAndLeavesTheDownloadOnOffer) {
     OwnBundles bundles(Host);
     TestGlb foreign = SoundBundle();
     GetParam().Make(foreign);
     bundles.Serve(MODEL, foreign.Bytes());
-    SkipOnBoarding();
-    ReachHome();
-    const QString stored = Get<AssetBundlesProxy>().GetAssetFileByAssetBundleName(MODEL)->StoredFilePath;
-    Tap("RANGE");
-    Tap("CATEGORY-" + CategoryOf(MODEL));
-    Tap("DOWNLOAD-" + QString(MODEL));
+    OpenTheModel();
+    const QString stored = StoredFile();
 
     ExpectARetry();
     Advance(0.5f);
@@ -84,6 +140,7 @@ TEST_P(ForeignBundle, IsReportedWithARetryAndLeavesTheDownloadOnOffer) {
     WaitUntilShown("DOWNLOAD-" + QString(MODEL));
     EXPECT_FALSE(FindShown("REMOVE-" + QString(MODEL)));
     bundles.Mend(MODEL, SoundBundle().Bytes());
+    const auto& announced = Listen(OrvexBikesNotes::PREFAB_READY);
     Tap("DOWNLOAD-" + QString(MODEL));
     WaitFor(ApplicationState::Explore);
     EXPECT_FALSE(Dialog());
@@ -92,6 +149,8 @@ TEST_P(ForeignBundle, IsReportedWithARetryAndLeavesTheDownloadOnOffer) {
                              ->ModelController()
                              ->BikeInstance();
     ASSERT_TRUE(bike);
+    ASSERT_EQ(announced.size(), 1) << "Opened again, the bike takes the way of any other";
+    EXPECT_EQ(announced.front().BodyOr<SceneObject*>(), bike);
     EXPECT_TRUE(bike->Find<Node3D>("Chassis")->IsActive());
     EXPECT_TRUE(QFile::exists(stored));
 }

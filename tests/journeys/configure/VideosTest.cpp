@@ -4,6 +4,8 @@
 #include "platform/async/Worker.h"
 #include "platform/device/Screen.h"
 
+#include <QRegularExpression>
+
 namespace Orvex::Testing {
 namespace {
 
@@ -38,6 +40,8 @@ TEST_F(Videos, AChannelUnfoldsAVideoPlaysOnItsSideAndClosingTurnsTheScreenBack) 
     WaitForPage();
     Screenshot("configure/42-player");
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
+    // The engine was set up before the application, as it asks, and starts without a word on the console.
+    EXPECT_EQ(Sandbox::Log().filter(QRegularExpression("WebEngine|Sandboxing")), QStringList());
     EXPECT_FALSE(FindShown("BikeVideos"));
 
     Tap("VideoPlayer > BackButton");

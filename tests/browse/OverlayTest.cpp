@@ -121,6 +121,19 @@ TEST_F(Overlays, OnlyTheLastQuestionIsAnsweredAndItsAnswerMayAskAnother) {
     EXPECT_EQ(Answers, (QStringList{"first yes", "second no"}));
 }
 
+TEST_F(Overlays, ADialogFadesInAsOneCard) {
+    Ask("fading");
+    Advance(0.15f);
+    const Element& close = *FindShown("NotificationsPanel > Close");
+    ASSERT_GT(close.Alpha() * FindShown("NotificationsPanel")->Alpha(), 0.2f);
+    ASSERT_LT(FindShown("NotificationsPanel")->Alpha(), 0.8f);
+    const QImage halfway = Screenshot("browsing/dialog-fading-in");
+    // Beside the cross, on the button's disc; and on the card to the left of the button.
+    const QPoint onDisc = close.mapToScene({close.width() * 0.85, close.height() / 2}).toPoint();
+    const QPoint onCard = close.mapToScene({-close.width() / 2, close.height() / 2}).toPoint();
+    EXPECT_NEAR(halfway.pixelColor(onDisc).lightness(), halfway.pixelColor(onCard).lightness(), 2);
+}
+
 /// Where on the screen a press lands on the link of a rich text, if anywhere.
 std::optional<Vector2> LinkIn(const TextElement& aText) {
     for (const QQuickItem* glyphs : aText.findChildren<QQuickItem*>())

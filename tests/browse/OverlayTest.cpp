@@ -151,8 +151,9 @@ std::optional<Vector2> LinkIn(const TextElement& aText) {
 
 TEST_F(Overlays, TheDisclaimerTurnsParagraphsAndListsIntoLinesAndPassesOtherTagsThroughButLoadsNothing) {
     const DesktopRecorder desktop;
-    const QString html = "<p>A <strong>bold</strong> <i>claim</i>, see the <a href=\"https://example.com/terms\">terms</a>."
-                         "<img src=\"http://127.0.0.1:9/seal.png\"></p><ul><li>1<br />2</li></ul>";
+    const QString html =
+        "<p>A <strong>bold</strong> <i>claim</i>, see the <a href=\"https://example.com/terms\">terms</a>."
+        "<img src=\"http://127.0.0.1:9/seal.png\"></p><ul><li>1<br />2</li></ul>";
     App.SendNotification(OrvexBikesNotes::SHOW_DISCLAIMER_PANEL, Core::Model::VO::DisclaimerVO{"t", "i", html, "c"});
     Advance(0.5f);
     const QString passedOn = "A <b>bold</b> <i>claim</i>, see the <a href=\"https://example.com/terms\">terms</a>."

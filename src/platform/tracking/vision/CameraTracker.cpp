@@ -17,9 +17,8 @@ CameraTracker::CameraTracker() = default;
 CameraTracker::~CameraTracker() = default;
 
 void CameraTracker::Initialize() {
-    RunOnWorker([] {
-        return std::make_shared<const MarkerModel>(MarkerArtwork::Picture(ARTWORK_WIDTH), MarkerArtwork::SIZE);
-    })
+    RunOnWorker(
+        [] { return std::make_shared<const MarkerModel>(MarkerArtwork::Picture(ARTWORK_WIDTH), MarkerArtwork::SIZE); })
         .Then(Guard([this](const std::shared_ptr<const MarkerModel>& aModel) { _Model = aModel; }))
         .Catch(Guard([this](const Failure& aFailure) { Fail("its marker cannot be learnt: " + aFailure.Message()); }));
 }

@@ -100,14 +100,18 @@ function(orvex_add_program name main)
     orvex_use_common(${name})
 endfunction()
 
-# orvex_add_tests(<label> <folder> <libraries>...) builds build/tests/<label>-tests from a folder of tests/.
+# orvex_add_tests(<label> <folder> [WEB_VIEW] <libraries>...) builds build/tests/<label>-tests from a folder of tests/.
+# WEB_VIEW is for tests that open web pages: their program sets up the web view before its application, as the
+# configurator does.
 function(orvex_add_tests label folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "WEB_VIEW" "" "")
     orvex_glob(sources "" ${folder}/*.cpp)
     if(NOT sources)
         return()
     endif()
     add_executable(${label}-tests ${sources})
-    target_link_libraries(${label}-tests PUBLIC orvex_test_main ${ARGN})
+    target_link_libraries(${label}-tests PUBLIC $<IF:$<BOOL:${arg_WEB_VIEW}>,orvex_test_main_web_view,orvex_test_main>
+        ${arg_UNPARSED_ARGUMENTS})
     orvex_use_common(${label}-tests)
     set_target_properties(${label}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     gtest_discover_tests(${label}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES

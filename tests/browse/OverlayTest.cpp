@@ -1,10 +1,14 @@
+#include "tests/support/DesktopRecorder.h"
 #include "tests/support/Driver.h"
 
 #include "core/dialogs/DisclaimerVO.h"
+#include "platform/device/Screen.h"
 #include "screens/browse/dialogs/DisclaimerPanelMediator.h"
 #include "screens/browse/dialogs/NotificationsPanelMediator.h"
 #include "screens/browse/loading/ActivityIndicatorMediator.h"
 #include "screens/browse/terms/TermsPanel.h"
+
+#include <QRegularExpression>
 
 namespace Orvex::Testing {
 namespace {
@@ -117,11 +121,53 @@ TEST_F(Overlays, OnlyTheLastQuestionIsAnsweredAndItsAnswerMayAskAnother) {
     EXPECT_EQ(Answers, (QStringList{"first yes", "second no"}));
 }
 
-TEST_F(Overlays, TheDisclaimerKeepsOnlyBoldTextAndLineBreaks) {
-    const QString html = "<p>A <strong>bold</strong> <i>claim</i><img src='http://x/y'></p><ul><li>1<br />2</li></ul>";
+TEST_F(Overlays, ADialogFadesInAsOneCard) {
+    Ask("fading");
+    Advance(0.15f);
+    const Element& close = *FindShown("NotificationsPanel > Close");
+    ASSERT_GT(close.Alpha() * FindShown("NotificationsPanel")->Alpha(), 0.2f);
+    ASSERT_LT(FindShown("NotificationsPanel")->Alpha(), 0.8f);
+    const QImage halfway = Screenshot("browsing/dialog-fading-in");
+    // Beside the cross, on the button's disc; and on the card to the left of the button.
+    const QPoint onDisc = close.mapToScene({close.width() * 0.85, close.height() / 2}).toPoint();
+    const QPoint onCard = close.mapToScene({-close.width() / 2, close.height() / 2}).toPoint();
+    EXPECT_NEAR(halfway.pixelColor(onDisc).lightness(), halfway.pixelColor(onCard).lightness(), 2);
+}
+
+/// Where on the screen a press lands on the link of a rich text, if anywhere.
+std::optional<Vector2> LinkIn(const TextElement& aText) {
+    for (const QQuickItem* glyphs : aText.findChildren<QQuickItem*>())
+        if (glyphs->inherits("QQuickText") && glyphs->isVisible())
+            for (qreal y = 0; y < glyphs->height(); y += 4)
+                for (qreal x = 0; x < glyphs->width(); x += 4) {
+                    QString link;
+                    QMetaObject::invokeMethod(const_cast<QQuickItem*>(glyphs), "linkAt", Q_RETURN_ARG(QString, link),
+                                              Q_ARG(qreal, x), Q_ARG(qreal, y));
+                    if (!link.isEmpty())
+                        return Screen::FromWindow(glyphs->mapToScene({x, y}));
+                }
+    return std::nullopt;
+}
+
+TEST_F(Overlays, TheDisclaimerTurnsParagraphsAndListsIntoLinesAndPassesOtherTagsThroughButLoadsNothing) {
+    const DesktopRecorder desktop;
+    const QString html =
+        "<p>A <strong>bold</strong> <i>claim</i>, see the <a href=\"https://example.com/terms\">terms</a>."
+        "<img src=\"http://127.0.0.1:9/seal.png\"></p><ul><li>1<br />2</li></ul>";
     App.SendNotification(OrvexBikesNotes::SHOW_DISCLAIMER_PANEL, Core::Model::VO::DisclaimerVO{"t", "i", html, "c"});
     Advance(0.5f);
-    EXPECT_EQ(ShownTexts("DisclaimerPanel"), (QStringList{"T", "i", "A <b>bold</b> claim<br>1<br>2<br><br>"}));
+    const QString passedOn = "A <b>bold</b> <i>claim</i>, see the <a href=\"https://example.com/terms\">terms</a>."
+                             "<img src=\"http://127.0.0.1:9/seal.png\"><br>1<br>2<br><br>";
+    EXPECT_EQ(ShownTexts("DisclaimerPanel"), (QStringList{"T", "i", passedOn}));
+    const auto& body = *qobject_cast<TextElement*>(FindShown("DisclaimerPanel > Body"));
+    EXPECT_EQ(body.ShownText(), QString(passedOn).remove(QRegularExpression("<img[^>]*>")));
+
+    const std::optional<Vector2> link = LinkIn(body);
+    ASSERT_TRUE(link);
+    TapAt(*link);
+    Advance(0.5f);
+    EXPECT_EQ(desktop.Opened, QStringList());
+    EXPECT_TRUE(FindShown("DisclaimerPanel"));
     Tap("DisclaimerPanel > Close");
     Advance(0.5f);
     EXPECT_FALSE(FindShown("DisclaimerPanel"));

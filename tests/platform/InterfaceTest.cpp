@@ -63,10 +63,19 @@ TEST(Interface, PicturesAreFittedTintedAndReplaced) {
     }
 }
 
-TEST(Interface, RichTextKeepsOnlyTagsThatLoadNothing) {
+TEST(Interface, RichTextKeepsItsTagsButNoPicture) {
     auto* label = LoadQml("Label { richText: true }")->GetComponent<TextElement>();
-    label->SetText("<b>1 < 2</b><img src=\"http://example.com/a.png\"><<i>img src=x><br>");
-    EXPECT_EQ(label->ShownText(), "<b>1 &lt; 2</b>&lt;<i>img src=x><br>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>1 < 2</b><img src=\"http://example.com/a.png\"><<i>img src=x><br>",
+         "<b>1 &lt; 2</b>&lt;<i>img src=x><br>"},
+        {"<font color='red'>x</font><IMG\nSRC=a.png/><a href=\"https://example.com\">y</a>\nz",
+         "<font color='red'>x</font><a href=\"https://example.com\">y</a><br>z"},
+        {"<im<b></b>g src=a.png>", "&lt;im<b></b>g src=a.png>"},
+    };
+    for (const auto& [text, shown] : cases) {
+        label->SetText(text);
+        EXPECT_EQ(label->ShownText(), shown) << text;
+    }
 }
 
 TEST(Screen, OrientationReshapesTheWindowAndBackLastsOneFrame) {

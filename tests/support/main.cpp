@@ -2,6 +2,20 @@
 
 #include "platform/scene/Runtime.h"
 
+#ifdef ORVEX_TEST_WEB_VIEW
+#include <QtWebView>
+#endif
+
+namespace {
+
+#ifdef ORVEX_TEST_WEB_VIEW
+constexpr void (*BEFORE_APPLICATION)() = &QtWebView::initialize;
+#else
+constexpr void (*BEFORE_APPLICATION)() = nullptr;
+#endif
+
+} // namespace
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
@@ -11,6 +25,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::UnitTest::GetInstance()->listeners().Append(new Orvex::Testing::Sandbox);
-    const Orvex::Runtime runtime(argc, argv, "configurator");
+    const Orvex::Runtime runtime(argc, argv, "configurator", BEFORE_APPLICATION);
     return RUN_ALL_TESTS();
 }

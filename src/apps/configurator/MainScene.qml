@@ -32,16 +32,20 @@ SceneObject {
         ShowroomPicture {}
         RotateDeviceHint {}
 
-        // The configuring screens, which lie over the showroom.
-        TitleOverlayScene {}
-        UserMenuScene {}
-        BikeSelectorScene {}
-        FeatureSliderScene {}
-        ConfigurePanelScene {}
-        ColorSelectorScene {}
-        MissingAccessoryScene {}
+        // The configuring screens, which lie over the showroom. In AR only the colours stay.
+        Element {
+            name: "ShowroomScreens"
+            anchors.fill: parent
 
-        BackButtonScene {}
+            TitleOverlayScene {}
+            UserMenuScene {}
+            BikeSelectorScene {}
+            FeatureSliderScene {}
+            ConfigurePanelScene {}
+            MissingAccessoryScene {}
+            BackButtonScene {}
+        }
+        ColorSelectorScene {}
         ARScene {}
         ShopListScene {}
         ShareDialogScene {}

@@ -4,10 +4,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/StoredSettings.h"
 
+#include <QtWebView>
+
 using namespace Orvex;
 
 int main(int aArgc, char** aArgv) {
-    Runtime runtime(aArgc, aArgv, "configurator");
+    // The video player's web view sets up its engine before the application exists, as the engine asks. The engine's
+    // library itself is loaded only when the first page opens.
+    Runtime runtime(aArgc, aArgv, "configurator", &QtWebView::initialize);
     Core::MountPackedContent();
     StoredSettings::CountLaunch();
     Runtime::OpenWindow("Orvex Configurator");

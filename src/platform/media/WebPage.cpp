@@ -2,6 +2,7 @@
 
 #include <QQmlProperty>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <unistd.h>
 
@@ -19,11 +20,43 @@ void AllowRunningAsRoot() {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+/// The browser inside the engine writes its own errors straight to the console, also those it recovers from at once,
+/// such as a graphics context that it has to make again. Setting QTWEBENGINE_CHROMIUM_FLAGS brings them back.
+void QuietBrowser() {
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3");
+}
+
+/// What Qt 6.4's web engine writes as it first starts, which tells of nothing wrong: that three types of its own QML
+/// module are values that QML cannot make, how it has set up its graphics, and that the sandbox is off as asked.
+bool IsEngineStartNote(QtMsgType aType, const QMessageLogContext& aContext, const QString& aMessage) {
+    static const QRegularExpression ownType("^QWebEngine[A-Za-z]+ is neither a QObject");
+    if (aType == QtWarningMsg)
+        return ownType.match(aMessage).hasMatch();
+    return aType == QtInfoMsg && (qstrcmp(aContext.category, "qt.webenginecontext") == 0 ||
+                                  aMessage == QLatin1String("Sandboxing disabled by user."));
+}
+
+QtMessageHandler handlerBeforeStart = nullptr;
+
+void PassOnAllButEngineStartNotes(QtMsgType aType, const QMessageLogContext& aContext, const QString& aMessage) {
+    if (!IsEngineStartNote(aType, aContext, aMessage))
+        handlerBeforeStart(aType, aContext, aMessage);
+}
+
+/// The engine starts with the first page, inside this call.
+SceneObject* LoadPageScene(QQuickItem* aParent) {
+    handlerBeforeStart = qInstallMessageHandler(PassOnAllButEngineStartNotes);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(handlerBeforeStart); });
+    return Scene::Load(QUrl(PAGE_SCENE), aParent);
+}
+
 } // namespace
 
 WebPage* WebPage::Create(QQuickItem* aParent) {
     AllowRunningAsRoot();
-    auto* page = Scene::Load(QUrl(PAGE_SCENE), aParent)->GetComponent<WebPage>();
+    QuietBrowser();
+    auto* page = LoadPageScene(aParent)->GetComponent<WebPage>();
     if (!page || !page->_View)
         throw std::runtime_error("There is no web view");
     return page;

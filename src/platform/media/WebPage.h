@@ -7,7 +7,8 @@
 namespace Orvex {
 
 /// A web page in the platform's web view, over the whole of its element. The web engine is large and slow to start,
-/// so it is loaded by the first Create and not before.
+/// so it starts with the first Create and not before. A program that opens pages sets the engine up before its
+/// application object, as the engine asks: it passes QtWebView::initialize to its Runtime.
 ///
 /// A page speaks to the application by opening an address of MESSAGE_SCHEME: "orvex-page://close" is not followed
 /// but raised as the message "close".

@@ -70,7 +70,7 @@ void RequireDisplay(const QString& aName) {
 
 } // namespace
 
-Runtime::Runtime(int& aArgc, char** aArgv, const QString& aName) {
+Runtime::Runtime(int& aArgc, char** aArgv, const QString& aName, const std::function<void()>& aBeforeApplication) {
     RequireDisplay(aName);
 
     // Left to itself, the allocator learns to keep blocks as large as a model, in every thread that has read one.
@@ -92,6 +92,8 @@ Runtime::Runtime(int& aArgc, char** aArgv, const QString& aName) {
 
     QCoreApplication::setOrganizationName("Orvex");
     QCoreApplication::setApplicationName(aName);
+    if (aBeforeApplication)
+        aBeforeApplication();
     _Application = std::make_unique<QGuiApplication>(aArgc, aArgv);
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setFont(QFont("Inter"));

@@ -11,8 +11,9 @@ namespace Orvex {
 /// Run.
 class Runtime {
 public:
-    /// aName names the application's data, settings and cache folders.
-    Runtime(int& aArgc, char** aArgv, const QString& aName);
+    /// aName names the application's data, settings and cache folders. aBeforeApplication runs once Qt is set up and
+    /// before its application object exists, which is when some of Qt's modules ask to be initialised.
+    Runtime(int& aArgc, char** aArgv, const QString& aName, const std::function<void()>& aBeforeApplication = {});
     ~Runtime();
 
     /// Shows the window in the shape of a device held upright or on its side, as large as suits the desktop.

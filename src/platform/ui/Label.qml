@@ -41,6 +41,7 @@ TextElement {
         text: root.shownText
         textFormat: root.richText ? Text.StyledText : Text.PlainText
         color: root.color
+        linkColor: root.color
         font.family: Theme.fontFamily
         font.pixelSize: root.size
         font.weight: root.weight

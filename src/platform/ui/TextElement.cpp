@@ -12,9 +12,10 @@ void TextElement::SetText(const QString& aText) {
 QString TextElement::ShownText() const {
     if (!_IsRichText)
         return _Text;
-    static const QRegularExpression otherTag("<(?!(/?[biu]|br)>)/?[A-Za-z][^<>]*>");
-    static const QRegularExpression strayBracket("<(?!(/?[biu]|br)>)");
-    return QString(_Text).remove(otherTag).replace(strayBracket, "&lt;").replace('\n', "<br>");
+    // A picture would be fetched from wherever its address points; every other tag only styles the text.
+    static const QRegularExpression picture("<img\\b[^<>]*>", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression strayBracket("<(?!/?[A-Za-z][^<>]*>)");
+    return QString(_Text).remove(picture).replace(strayBracket, "&lt;").replace('\n', "<br>");
 }
 
 } // namespace Orvex

@@ -20,7 +20,8 @@ public:
     const QString& Text() const { return _Text; }
     void SetText(const QString& aText);
 
-    /// Rich text keeps bold, italic, underline and line breaks. Other tags are dropped, so it never loads anything.
+    /// Rich text keeps its tags, but never loads anything: pictures are dropped, and links show as underlined text
+    /// that is not followed.
     QString ShownText() const;
     bool IsRichText() const { return _IsRichText; }
     const QFont& DrawnFont() const { return _DrawnFont; }

@@ -1,6 +1,7 @@
 #include "showroom/ar/ARProxy.h"
 
 #include "baselib/logging/DebugLogger.h"
+#include "baselib/ui/BaseFadeTransitionBehavior.h"
 #include "core/notes/OrvexBikesNotes.h"
 #include "model/localization/TextVO.h"
 #include "platform/scene/Scene.h"
@@ -16,6 +17,8 @@ namespace {
 
 /// Time for the camera to find its exposure before its picture is shown.
 constexpr int SETTLING_FRAMES = 15;
+constexpr float UI_FADE_DURATION = 0.3f;
+constexpr float UI_FADE_DELAY = 0.125f;
 
 } // namespace
 
@@ -82,8 +85,14 @@ void ARProxy::StopAR() {
 }
 
 void ARProxy::ShowUI() {
-    if (_PlacementUI)
-        _PlacementUI->SetActive(true);
+    if (!_PlacementUI)
+        return;
+    _PlacementUI->SetActive(true);
+    // It comes in as the AR screen's buttons do, over the camera's picture rather than the last of the screen before.
+    if (auto* fade = _PlacementUI->GetComponent<Vosk::StageLib::UI::BaseFadeTransitionBehavior>()) {
+        fade->SetAlpha(0);
+        fade->Show(UI_FADE_DURATION, UI_FADE_DELAY);
+    }
 }
 
 void ARProxy::HideUI() {
@@ -98,12 +107,14 @@ void ARProxy::SetTracking(bool aIsOn) {
         _Tracker->SetEnabled(aIsOn);
     if (_TrackerContainer)
         _TrackerContainer->SetActive(aIsOn);
-    aIsOn ? ShowUI() : HideUI();
+    HideUI();
 }
 
 void ARProxy::AnnounceStart() {
     _IsStarted = true;
     _StartTime = Time::Now();
+    // Shown with the camera's picture, not over the screen that is still there while the camera starts.
+    ShowUI();
     SendNotification(OrvexBikesNotes::AR_STARTED);
 
     // The view has only now switched to AR, so it has yet to hear of a marker that was in view from the start.

@@ -31,13 +31,7 @@ protected:
 
     void StartAR() {
         Tap("StartARButton");
-        WaitFor(
-            "AR", [] { return Session().IsStarted(); }, 15);
-    }
-
-    void WaitForTheMarker() const {
-        WaitFor(
-            "the marker", [] { return FindShown("MarkerFound") != nullptr; }, 20);
+        WaitForAR();
     }
 };
 

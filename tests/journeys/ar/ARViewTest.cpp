@@ -33,6 +33,25 @@ protected:
         return camera.WorldToScreenPoint(ViewController::BIKE_BOUNDS.Center).x / float(camera.PixelWidth());
     }
 
+    /// The share of the AR picture that the bike's shadow darkens, found by drawing the picture also without it.
+    static float ShareInShadow() {
+        SceneObject& shadow = *Scene::Find("Morvane_baseplane");
+        Camera& camera = *View().ActiveRenderCamera();
+        RenderTexture picture(QSize(camera.PixelWidth(), camera.PixelHeight()));
+        camera.Render(picture);
+        const QImage withShadow = picture.ReadPixels();
+        shadow.SetActive(false);
+        camera.Render(picture);
+        shadow.SetActive(true);
+        const QImage withoutShadow = picture.ReadPixels();
+        constexpr int DARKER = 12;
+        int shaded = 0;
+        for (int y = 0; y < withShadow.height(); ++y)
+            for (int x = 0; x < withShadow.width(); ++x)
+                shaded += withShadow.pixelColor(x, y).lightness() < withoutShadow.pixelColor(x, y).lightness() - DARKER;
+        return float(shaded) / float(withShadow.width() * withShadow.height());
+    }
+
     /// The mean colour of the middle of the screen, where the bike's engine is.
     static QColor BikeColour(const QImage& aScreen) {
         QRect middle({}, aScreen.size() / 12);
@@ -49,9 +68,22 @@ TEST_F(ARView, TheBikeStandsOnTheMarkerIsMovedAndPhotographed) {
     Screen::Resize(1024, 576);
     Advance(2.5f);
     Screenshot("ar/1-showroom");
-    StartAR();
+    ASSERT_TRUE(FindShown("BikeSelector") && FindShown("TechButton"));
+    Tap("StartARButton");
+    // The showroom stays while the camera starts. Then AR begins clean: nothing of the showroom's lies over the
+    // camera's picture, and AR's own hint comes in after it.
+    bool isHintOverTheShowroom = false;
+    WaitFor("AR", [&] {
+        isHintOverTheShowroom |= State() != ApplicationState::AR && FindShown("PlacementUI");
+        return State() == ApplicationState::AR;
+    });
+    EXPECT_FALSE(isHintOverTheShowroom);
+    EXPECT_FALSE(FindShown("BikeSelector") || FindShown("TechButton") || FindShown("FeatureSlider"));
     WaitForMode(InteractionMode::ARMarker);
     Screenshot("ar/2-on-the-marker");
+    EXPECT_TRUE(FindShown("PlacementUI"));
+    // The bike stands on the floor with its shadow, in AR as in the showroom.
+    EXPECT_GT(ShareInShadow(), 0.01f);
     EXPECT_FALSE(FindShown("StartARButton"));
     const Node3D& tracked = Session().Camera()->Node();
     EXPECT_LT(glm::distance(View().ActiveCameraTransform()->Position(), tracked.Position()), 0.001f);

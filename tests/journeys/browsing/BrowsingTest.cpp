@@ -86,7 +86,14 @@ TEST_F(Browsing, TheFirstStartIntroducesTheApplicationAndTheSecondGoesStraightHo
 
     const auto& states = Listen(OrvexBikesNotes::APPLICATION_STATE_CHANGED);
     Launch();
-    WaitUntilShown("RANGE");
+    // The start-up screen's large logo has gone before the home screen's small one comes.
+    bool areBothLogosShown = false;
+    WaitFor("home", [&] {
+        areBothLogosShown |= FindShown("LoadingPanel") && FindShown("RangeMenu > Logo");
+        return FindShown("RANGE") && FindShown("RANGE")->AcceptsInput();
+    });
+    EXPECT_FALSE(areBothLogosShown);
+    EXPECT_TRUE(FindShown("RangeMenu > Logo"));
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(State(), ApplicationState::RangeMenu);
 }

@@ -4,6 +4,8 @@
 #include "platform/async/Worker.h"
 #include "platform/device/Screen.h"
 
+#include <QRegularExpression>
+
 namespace Orvex::Testing {
 namespace {
 
@@ -44,6 +46,8 @@ TEST_F(Videos, AChannelUnfoldsAFilmPlaysOnItsSideAndClosingTurnsTheScreenBack) {
     const QImage later = LookAtFilm("configure/42-player-later");
     EXPECT_NE(FilmPicture(early), FilmPicture(later));
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
+    // The engine was set up before the application, as it asks, and starts without a word on the console.
+    EXPECT_EQ(Sandbox::Log().filter(QRegularExpression("WebEngine|Sandboxing")), QStringList());
     EXPECT_FALSE(FindShown("BikeVideos"));
 
     Tap("VideoPlayer > BackButton");

@@ -11,8 +11,10 @@
 #include "model/state/ApplicationProxy.h"
 #include "platform/async/Worker.h"
 #include "platform/device/Screen.h"
+#include "platform/render/VideoBackground.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
+#include "showroom/ar/ARProxy.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -226,6 +228,32 @@ void ConfiguratorJourney::WatchFor(double aSeconds) {
     QElapsedTimer watching;
     watching.start();
     EXPECT_TRUE(StepUntil([&] { return double(watching.elapsed()) >= 1000 * aSeconds; }, float(aSeconds) + 1));
+}
+
+void ConfiguratorJourney::WaitForAR() const {
+    const auto& session = Get<ARProxy>();
+    WaitFor("AR", [&] {
+        if (!session.IsStarting() && !session.IsStarted())
+            throw std::runtime_error(("AR ended before it started. " + Situation()).toStdString());
+        return session.IsStarted();
+    });
+}
+
+void ConfiguratorJourney::WaitForTheMarker() const {
+    WaitForAR();
+    const auto& session = Get<ARProxy>();
+    std::uint64_t shown = 0;
+    int searches = 0;
+    WaitFor("the marker", [&] {
+        if (FindShown("MarkerFound"))
+            return true;
+        if (!session.IsStarted())
+            throw std::runtime_error(("AR ended before the marker was found. " + Situation()).toStdString());
+        const auto& picture = VideoBackground::Instance().Texture();
+        if (picture && std::exchange(shown, picture->Revision()) != picture->Revision() && ++searches > MARKER_SEARCHES)
+            throw std::runtime_error(("The marker is in none of the camera's pictures. " + Situation()).toStdString());
+        return false;
+    });
 }
 
 void ConfiguratorJourney::WaitForPage() const {

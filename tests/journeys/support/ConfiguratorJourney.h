@@ -92,6 +92,13 @@ protected:
     /// The middle of the screen, where only the film's picture changes while it plays.
     static QImage FilmPicture(const QImage& aScreenshot);
 
+    /// Until the AR session that was asked for has started, and then until the tracker has found the marker in the
+    /// camera's pictures. How long that takes depends on how busy the machine is, so what gives up is not the clock
+    /// but the session ending, or the tracker searching MARKER_SEARCHES pictures in vain.
+    void WaitForAR() const;
+    void WaitForTheMarker() const;
+    static constexpr int MARKER_SEARCHES = 120;
+
     /// The notifications of that name from now on, across restarts. Begun before Launch, it misses none.
     const std::vector<Notification>& Listen(const QString& aName);
 

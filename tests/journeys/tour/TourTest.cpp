@@ -257,8 +257,7 @@ void Tour::Configuration() {
 void Tour::AugmentedReality() {
     Tap("StartARButton");
     Picture("ar-start");
-    WaitFor(
-        "the marker", [] { return FindShown("MarkerFound") != nullptr; }, 20);
+    WaitForTheMarker();
     Picture("ar-marker");
     PressKey(Qt::Key_R, Qt::ControlModifier);
     Picture("ar-upright");

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvex.Platform
+import Orvex.BaseLib
 import Orvex.Showroom
 import Orvex.Vision
 import Orvex.Configurator
@@ -29,8 +30,10 @@ Element {
             width: Math.min(stop.x - Theme.spaceS - Theme.spaceM, hint.x + hint.implicitWidth + Theme.spaceM)
             height: Math.max(Theme.touchTarget, hint.height + 2 * Theme.spaceS)
             radius: Theme.radius
-            // Solid, for the showroom's title still lies under it while the camera starts.
+            // Solid, so that the hint reads over any camera picture.
             color: Theme.slate
+
+            BaseFadeTransitionBehavior {}
 
             // Turns into a tick while the marker is seen.
             Icon {

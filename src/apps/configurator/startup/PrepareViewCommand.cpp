@@ -27,6 +27,7 @@
 #include "screens/configure/usermenu/UserMenuMediator.h"
 #include "screens/configure/variants/BikeSelectorMediator.h"
 #include "screens/configure/videos/BikeVideosMediator.h"
+#include "showroom/ar/ARScreenMediator.h"
 #include "showroom/ar/ShareButtonMediator.h"
 #include "showroom/ar/StartARButtonMediator.h"
 #include "showroom/ar/StopARButtonMediator.h"
@@ -65,6 +66,7 @@ void PrepareViewCommand::Execute(const Notification&) {
     facade.RegisterMediator<StartARButtonMediator>(Scene::Find<FadeButton>("StartARButton"));
     facade.RegisterMediator<StopARButtonMediator>(Scene::Find<FadeButton>("StopARButton"));
     facade.RegisterMediator<ShareButtonMediator>(Scene::Find<FadeButton>("ARShareButton"));
+    facade.RegisterMediator<ARScreenMediator>(Scene::Find<Element>("ShowroomScreens"));
     facade.RegisterMediator<SceneImageMediator>(Scene::FindOfType<SceneImage>());
     facade.RegisterMediator<ShareDialogMediator>(Scene::FindOfType<ShareDialog>());
     facade.RegisterMediator<ShopListMediator>(Scene::FindOfType<ShopList::ShopList>());

@@ -17,9 +17,10 @@ CameraTracker::CameraTracker() = default;
 CameraTracker::~CameraTracker() = default;
 
 void CameraTracker::Initialize() {
-    RunOnWorker([] {
-        return std::make_shared<const MarkerModel>(MarkerArtwork::Picture(ARTWORK_WIDTH), MarkerArtwork::SIZE);
-    }).Then(Guard([this](const std::shared_ptr<const MarkerModel>& aModel) { _Model = aModel; }));
+    RunOnWorker(
+        [] { return std::make_shared<const MarkerModel>(MarkerArtwork::Picture(ARTWORK_WIDTH), MarkerArtwork::SIZE); })
+        .Then(Guard([this](const std::shared_ptr<const MarkerModel>& aModel) { _Model = aModel; }))
+        .Catch(Guard([this](const Failure& aFailure) { Fail("its marker cannot be learnt: " + aFailure.Message()); }));
 }
 
 void CameraTracker::SetContinuousAutoFocus() {
@@ -47,17 +48,19 @@ void CameraTracker::CloseCamera() {
 }
 
 void CameraTracker::SearchNewestFrame() {
-    if (_IsSearching || !_NewestFrame.isValid() || !_Model)
+    if (_IsSearching || !_NewestFrame.isValid())
         return;
-    if (!_Follower)
+    if (_Model && !_Follower)
         _Follower = std::make_shared<MarkerFollower>(_Model);
     _IsSearching = true;
 
+    // Until the marker is learnt its pictures are shown unsearched: the camera works, and a slow machine that is
+    // still learning must not make it look as if it gave nothing.
     auto search = [frame = std::exchange(_NewestFrame, {}), follower = _Follower] {
         const QImage picture = ToPicture(frame);
         if (picture.isNull())
             throw std::runtime_error("its pictures cannot be read");
-        return Sighting{picture, follower->Follow(picture)};
+        return Sighting{picture, follower ? follower->Follow(picture) : std::nullopt};
     };
     RunOnWorker(std::move(search))
         .Then(_Session.Guard([this](const Sighting& aSighting) {

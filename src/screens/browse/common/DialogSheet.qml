@@ -1,7 +1,8 @@
 import QtQuick
 import Orvex.Platform
 
-// A light dialog in the middle of a scrim that covers its parent. What is declared inside forms its column.
+// A light dialog in the middle of a scrim that covers its parent, the panel that fades. What is declared inside forms
+// its column.
 Element {
     id: root
 
@@ -18,12 +19,15 @@ Element {
             anchors.fill: parent
             color: Theme.scrim
         },
+        // While the dialog fades, the card is drawn whole and then faded; else what lies on it would show through as
+        // lighter shapes, such as the close button's disc.
         Rectangle {
             anchors.centerIn: parent
             width: Math.min(root.width - 2 * Theme.spaceL, root.width > root.height ? Theme.dialogWideWidth : Theme.dialogWidth)
             height: column.height + 2 * Theme.spaceL
             radius: 1.5 * Theme.radius
             color: Theme.paper
+            layer.enabled: root.parent.opacity < 1
 
             Column {
                 id: column

@@ -2,15 +2,14 @@
 
 #include "core/dialogs/DisclaimerVO.h"
 
-#include <QRegularExpression>
-
 namespace Orvex::Bikes::View::Mediators {
 
 namespace {
 
 constexpr float FADE_DURATION = 0.3f;
 
-/// The service's simple HTML, reduced to bold text and line breaks.
+/// The service's simple HTML, with its paragraphs and lists turned into line breaks. Other tags pass through to the
+/// rich text, which loads nothing that they name.
 QString ToRichText(QString aHtml) {
     static constexpr std::pair<const char*, const char*> REPLACEMENTS[] = {
         {"<br />", "<br>"}, {"<strong>", "<b>"}, {"</strong>", "</b>"}, {"<p>", ""},       {"</p>", "<br>"},
@@ -18,8 +17,7 @@ QString ToRichText(QString aHtml) {
     };
     for (const auto& [tag, replacement] : REPLACEMENTS)
         aHtml.replace(tag, replacement);
-    static const QRegularExpression otherTags("<(?!/?b>|br>)/?[A-Za-z][^>]*>");
-    return aHtml.remove(otherTags);
+    return aHtml;
 }
 
 } // namespace

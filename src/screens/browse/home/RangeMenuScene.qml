@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Orvex.Platform
+import Orvex.BaseLib
 import Orvex.Browse
 
 DarkScreen {
@@ -11,6 +12,7 @@ DarkScreen {
     RangeMenuView {
         gridView: grid
         background: picture
+        logo: logoFade
         menuItems: [
             MenuEntry { name: "RANGE"; label: "APP_MENU_RANGE_SELECTION"; icon: Theme.icons + "motorcycle.svg" },
             MenuEntry { name: "ACCESSORIES"; label: "APP_MENU_ACCESSORIES_CATALOGUE"; icon: Theme.icons + "bag.svg" },
@@ -55,9 +57,16 @@ DarkScreen {
         }
     }
 
-    Wordmark {
+    Element {
+        name: "Logo"
         x: Theme.margin + Theme.spaceS
         y: (Theme.headerHeight - height) / 2 + Theme.spaceS
+        width: mark.width
+        height: mark.height
+
+        BaseFadeTransitionBehavior { id: logoFade }
+
+        Wordmark { id: mark }
     }
 
     GridLayoutGroup {

@@ -20,6 +20,8 @@ void RangeMenuView::Populate() {
     _Grid->AutoResizeGrid = false;
     IconMenuView::Populate();
     Resize(0, 0);
+    if (_Logo)
+        _Logo->Hide(0, 0);
 }
 
 void RangeMenuView::Dispose() {
@@ -64,6 +66,8 @@ void RangeMenuView::Show(float aDuration, float aStartDelay) {
         _Grid->Show(aDuration, aStartDelay);
         FadeBackground(true);
     }
+    if (_Logo)
+        _Logo->Show(aDuration, aStartDelay);
 }
 
 void RangeMenuView::Hide(float aDuration, float aEndDelay) {
@@ -72,6 +76,8 @@ void RangeMenuView::Hide(float aDuration, float aEndDelay) {
     _IsVisible = false;
     _Grid->Hide(aDuration, aEndDelay);
     FadeBackground(false);
+    if (_Logo)
+        _Logo->Hide(aDuration, aEndDelay);
 }
 
 void RangeMenuView::OnEnable() {

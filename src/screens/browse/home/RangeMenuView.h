@@ -9,6 +9,7 @@ namespace Orvex::Bikes::View::Components {
 class RangeMenuView : public Orvex::Bikes::View::Components::IconMenuView {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(Vosk::StageLib::UI::BaseFadeTransitionBehavior* logo MEMBER _Logo)
 
 public:
     RangeMenuView() { _FadeEnabled = false; }
@@ -31,6 +32,9 @@ protected:
 
 private:
     ResizeListener _ResizeListener;
+    /// Hidden with the rows and shown with them. Earlier it would stand beside the large logo of the start-up screen,
+    /// which is still fading out when the home screen first comes.
+    Vosk::StageLib::UI::BaseFadeTransitionBehavior* _Logo = nullptr;
 };
 
 } // namespace Orvex::Bikes::View::Components

@@ -1,0 +1,20 @@
+#include "showroom/ar/ARScreenMediator.h"
+
+#include "core/notes/OrvexBikesNotes.h"
+#include "model/state/ApplicationState.h"
+
+namespace Orvex::Bikes::View::Mediators {
+
+using Controller::Notes::OrvexBikesNotes;
+
+QStringList ARScreenMediator::ListNotificationInterests() const {
+    return {OrvexBikesNotes::APPLICATION_STATE_CHANGED};
+}
+
+void ARScreenMediator::HandleNotification(const Notification& aNotification) {
+    if (_ShowroomScreens)
+        _ShowroomScreens->SetAlpha(
+            aNotification.Body<Model::Enums::ApplicationState>() == Model::Enums::ApplicationState::AR ? 0 : 1);
+}
+
+} // namespace Orvex::Bikes::View::Mediators

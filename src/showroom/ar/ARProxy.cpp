@@ -111,10 +111,11 @@ void ARProxy::SetTracking(bool aIsOn) {
 }
 
 void ARProxy::AnnounceStart() {
+    // Shown with the camera's picture, not over the screen that is still there while the camera starts. Its marker
+    // speaks up as it first wakes, before the session counts as started: the loop below announces what it sees.
+    ShowUI();
     _IsStarted = true;
     _StartTime = Time::Now();
-    // Shown with the camera's picture, not over the screen that is still there while the camera starts.
-    ShowUI();
     SendNotification(OrvexBikesNotes::AR_STARTED);
 
     // The view has only now switched to AR, so it has yet to hear of a marker that was in view from the start.

@@ -281,6 +281,8 @@ void ConfiguratorJourney::WaitForFilm(const QString& aVideoId) const {
         const QImage now = FilmPicture(Screen::Window().grabWindow());
         return std::exchange(before, now) != now;
     });
+    // It moves first as it comes out of black.
+    WatchFor(1);
 }
 
 void ConfiguratorJourney::ShowFilmControls() {

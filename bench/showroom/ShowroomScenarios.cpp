@@ -88,10 +88,16 @@ std::pair<double, double> Orbiting::Orbit(Camera& aBare) {
 TEST_F(Orbiting, Orbit) {
     EnterShowroom(WIDTH, HEIGHT);
     auto* bare = SceneObject::Create<Node3D>("Bare")->AddComponent<Camera>();
+    const Vector3 start = View().ActiveCameraTransform()->Angles();
     const auto [frame, reference] = Orbit(*bare);
     EXPECT_GT(std::abs(DeltaAngle(View().ActiveCameraTransform()->Yaw(), -38)), 1) << "The camera did not orbit";
     Report("frame", frame);
     Report("bare", reference);
+
+    // The same drag over the same views: a bike seen end on covers less of the picture, and makes a cheaper bare draw.
+    Advance(3);
+    View().ActiveCameraTransform()->SetAngles(start);
+    Advance(FRAME);
 
     // As a close-up asks for it: the blurred copy of the scene is made with every frame.
     RenderSettings::Instance().EnableKeyword(Bikes::View::Components::Viewcontroller::SceneTextures::BLUR_SHOWN);

@@ -83,7 +83,16 @@ void Camera::Render(RenderTexture& aTarget) {
 }
 
 bool Camera::HasChanged() const {
-    return _Target && (_Target->Revision() != _DrawnRevision || TakeShot() != _DrawnShot);
+    if (!_Target)
+        return false;
+    if (_Target->Revision() != _DrawnRevision || !_DrawnShot)
+        return true;
+    Look(_Seen);
+    const bool isChanged = _Seen != *_DrawnShot;
+    // Keeps the storage, but not the meshes, which may belong to a bike that has gone.
+    _Seen.Items.clear();
+    _Seen.Lamps.clear();
+    return isChanged;
 }
 
 void Camera::DrawIfChanged() {
@@ -105,26 +114,32 @@ void Camera::OnDisable() {
 }
 
 Shot Camera::TakeShot() const {
+    Shot shot;
+    Look(shot);
+    return shot;
+}
+
+void Camera::Look(Shot& aShot) const {
     const RenderSettings& settings = RenderSettings::Instance();
-    Shot shot{.CameraToWorld = CameraToWorldMatrix(),
-              .Projection = ProjectionMatrix(),
-              .Background = _ClearFlags == Clear::Color ? _BackgroundColor : QColor(Qt::transparent),
-              .LightHeading = StudioLights::Heading(),
-              .HasDetailedShading = settings.HasDetailedShading(),
-              .HasARLighting = settings.IsKeywordEnabled(RenderSettings::AR_LIGHTING),
-              .IsSupersampled = settings.IsKeywordEnabled(RenderSettings::SSAA_ON)};
-    shot.Items.reserve(_DrawnShot ? _DrawnShot->Items.size() : 0);
+    aShot.CameraToWorld = CameraToWorldMatrix();
+    aShot.Projection = ProjectionMatrix();
+    aShot.Background = _ClearFlags == Clear::Color ? _BackgroundColor : QColor(Qt::transparent);
+    aShot.LightHeading = StudioLights::Heading();
+    aShot.HasDetailedShading = settings.HasDetailedShading();
+    aShot.HasARLighting = settings.IsKeywordEnabled(RenderSettings::AR_LIGHTING);
+    aShot.IsSupersampled = settings.IsKeywordEnabled(RenderSettings::SSAA_ON);
+    aShot.Items.clear();
     for (const MeshRenderer* renderer : MeshRenderer::Visible()) {
         const Node3D& node = renderer->Node();
         if (!(_CullingMask & MaskOf(node.Layer())))
             continue;
         const Matrix4 placement = node.LocalToWorldMatrix();
         for (const Primitive& primitive : renderer->Primitives())
-            shot.Items.push_back({primitive, placement, primitive.Material->Revision()});
+            aShot.Items.push_back({primitive, placement, primitive.Material->Revision()});
     }
+    aShot.Lamps.clear();
     for (const PointLight* light : PointLight::Shining())
-        shot.Lamps.push_back({light->Node().LocalToWorldMatrix(), light->Color, light->Intensity, light->Range});
-    return shot;
+        aShot.Lamps.push_back({light->Node().LocalToWorldMatrix(), light->Color, light->Intensity, light->Range});
 }
 
 } // namespace Orvex

@@ -84,6 +84,8 @@ protected:
 
 private:
     Shot TakeShot() const;
+    /// Fills aShot with what the camera sees now, in the storage it has.
+    void Look(Shot& aShot) const;
 
     float _FieldOfView = 60;
     float _NearClipPlane = 0.3f;
@@ -95,6 +97,8 @@ private:
     float _Depth = 0;
     std::shared_ptr<RenderTexture> _Target;
     std::optional<Shot> _DrawnShot;
+    /// A camera at rest looks again in every frame; this keeps that look from allocating.
+    mutable Shot _Seen;
     std::uint64_t _DrawnRevision = 0;
 };
 

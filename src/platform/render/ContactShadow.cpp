@@ -99,13 +99,14 @@ void ContactShadow::Awake() {
 }
 
 void ContactShadow::Refresh() {
-    std::vector<QPointer<MeshRenderer>> parts;
+    std::vector<MeshRenderer*> parts;
     for (MeshRenderer* renderer : MeshRenderer::Visible())
         if (_Caster && _Caster->isAncestorOf(renderer->Object()))
-            parts.emplace_back(renderer);
-    if (parts == _Parts)
+            parts.push_back(renderer);
+    // A part that has gone reads as null, so it cannot be mistaken for a new one at its address.
+    if (std::ranges::equal(parts, _Parts, {}, {}, &QPointer<MeshRenderer>::data))
         return;
-    _Parts = std::move(parts);
+    _Parts.assign(parts.begin(), parts.end());
 
     Grid heights(COLUMNS * ROWS, std::numeric_limits<float>::max());
     for (const MeshRenderer* part : _Parts)

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+#include <private/qquickwindow_p.h>
 
 #include <clocale>
 #include <csignal>
@@ -29,6 +30,12 @@ constexpr int WIDEST_WINDOW = 1600;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
+/// Whether a change of this frame waits for Qt Quick to lay it out. Qt keeps that list itself; walking every item of
+/// the scene to find out cost a resting frame more than everything else it does.
+bool HasLayoutPending() {
+    return !QQuickWindowPrivate::get(&Screen::Window())->itemsToPolish.isEmpty();
+}
+
 /// Puts what Qt Quick does by itself (flicks, pressed states, layouts) on the frame loop's clock.
 class QuickDriver : public QAnimationDriver, public Lifetime {
 public:
@@ -37,7 +44,8 @@ public:
         FrameLoop::Instance().Draw.Add(this, [this] {
             if (isRunning())
                 advance();
-            Element::FinishLayout(Scene::Root());
+            if (HasLayoutPending())
+                Element::FinishLayout(Scene::Root());
         });
     }
 

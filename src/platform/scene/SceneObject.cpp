@@ -3,6 +3,8 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
+
 namespace Orvex {
 
 namespace {
@@ -104,10 +106,13 @@ void SceneObject::DestroyChildren() {
 
 std::vector<QObject*> SceneObject::Components() const {
     std::vector<QObject*> components{const_cast<SceneObject*>(this)};
-    for (QObject* child : children())
-        if (const auto* behaviour = qobject_cast<Behaviour*>(child); behaviour && !behaviour->_IsDestroyed)
-            components.push_back(child);
+    std::ranges::copy_if(children(), std::back_inserter(components), IsComponent);
     return components;
+}
+
+bool SceneObject::IsComponent(const QObject* aChild) {
+    const auto* behaviour = qobject_cast<const Behaviour*>(aChild);
+    return behaviour && !behaviour->_IsDestroyed;
 }
 
 void SceneObject::Attach(Behaviour* aBehaviour) {

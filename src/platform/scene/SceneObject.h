@@ -72,8 +72,11 @@ public:
     /// The object itself if it is a T, else its first behaviour that is.
     template <class T>
     T* GetComponent() const {
-        for (QObject* component : Components())
-            if (auto* found = dynamic_cast<T*>(component))
+        // Many behaviours look their neighbours up in every frame, so this one lists nothing.
+        if (auto* found = dynamic_cast<T*>(const_cast<SceneObject*>(this)))
+            return found;
+        for (QObject* child : children())
+            if (auto* found = IsComponent(child) ? dynamic_cast<T*>(child) : nullptr)
                 return found;
         return nullptr;
     }
@@ -112,6 +115,8 @@ private:
     friend class Scene;
 
     std::vector<QObject*> Components() const;
+    /// Whether aChild is one of this object's behaviours, not yet destroyed.
+    static bool IsComponent(const QObject* aChild);
     void Attach(Behaviour* aBehaviour);
     void Refresh();
 

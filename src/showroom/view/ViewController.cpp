@@ -350,8 +350,9 @@ void ViewController::ApplyPoses() const {
     const Mode arMode = _ActiveController == _MarkerController ? Mode::ARMarker : Mode::ARGyro;
     for (const Mode mode : {Mode::Explore, Mode::Feature, Mode::Configuration, arMode}) {
         const CameraController& controller = ControllerOf(mode);
-        controller.CameraTransform()->ApplyTo(CameraOf(controller), false);
-        CameraOf(controller).SetAspect((mode == arMode ? _ARRenderCamera->Camera() : *_ExploreRenderCamera).Aspect());
+        Camera& camera = CameraOf(controller);
+        controller.CameraTransform()->ApplyTo(camera, false);
+        camera.SetAspect((mode == arMode ? _ARRenderCamera->Camera() : *_ExploreRenderCamera).Aspect());
     }
     const CameraTransform& pose = _Transition ? *_Transition : *ActiveCameraTransform();
     pose.ApplyTo(*_ExploreRenderCamera, true);

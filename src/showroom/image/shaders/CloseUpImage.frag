@@ -7,5 +7,9 @@ layout(binding = 4) uniform sampler2D _BlurredSceneTex;
 // As the vignette closes in on a feature, the rest of the bike goes out of focus towards the corners.
 void main() {
     float softness = smoothstep(0.5, 1.0, _VignetteAmount) * smoothstep(0.3, 0.9, edge());
-    fragColor = finish(mix(texture(_SceneTex, sceneCoord()), texture(_BlurredSceneTex, sceneCoord()), softness));
+    vec4 scene = texture(_SceneTex, sceneCoord());
+    // The middle of the picture stays sharp, and needs no blurred copy.
+    if (softness > 0.0)
+        scene = mix(scene, texture(_BlurredSceneTex, sceneCoord()), softness);
+    fragColor = finish(scene);
 }

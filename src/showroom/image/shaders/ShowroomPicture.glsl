@@ -48,5 +48,9 @@ vec4 finish(vec4 scene) {
     float grain = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.0671106, 0.00583715))));
     float veil = (0.3 * _VignetteAmount * edge() * sqrt(edge()) + 0.006 * grain) * (1.0 - _VignetteAdaptation * scene.a);
     scene.rgb *= 1.0 + (grain - 0.5) * _Noise / 255.0;
-    return over(mix(scene, vec4(0.0, 0.0, 0.0, 1.0), veil) * _ShowsScene, backdrops()) * qt_Opacity;
+    vec4 colour = mix(scene, vec4(0.0, 0.0, 0.0, 1.0), veil) * _ShowsScene;
+    // Behind the bike the backdrops do not show, so they are not read there.
+    if (colour.a < 1.0)
+        colour = over(colour, backdrops());
+    return colour * qt_Opacity;
 }

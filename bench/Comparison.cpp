@@ -34,9 +34,10 @@ void PrintComparisons() {
                 std::string(13, '-').c_str());
     for (const Row& row : rows) {
         const double ratio = row.Measured / row.Reference;
-        std::printf("| %-64s | %9.1f %-2s | %9.1f %-2s | %6.2f | %6.2f | %-6s |\n", row.What.c_str(), row.Measured,
-                    row.Unit.c_str(), row.Reference, row.Unit.c_str(), ratio, row.Limit,
-                    ratio <= row.Limit ? "met" : "missed");
+        // A small ratio, such as the resting showroom's, takes a third decimal to show how far under its target it is.
+        std::printf("| %-64s | %9.1f %-2s | %9.1f %-2s | %6.*f | %6.2f | %-6s |\n", row.What.c_str(), row.Measured,
+                    row.Unit.c_str(), row.Reference, row.Unit.c_str(), ratio > 0 && ratio < 0.1 ? 3 : 2, ratio,
+                    row.Limit, ratio <= row.Limit ? "met" : "missed");
     }
 }
 

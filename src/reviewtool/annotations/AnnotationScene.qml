@@ -45,8 +45,8 @@ Element {
     }
 
     component Tool: IconButton {
-        width: 64
-        height: 64
+        width: Theme.compactButton
+        height: Theme.compactButton
         fill: selected ? Theme.ink : Theme.mist
         iconColor: selected ? Theme.snow : Theme.ink
     }
@@ -58,8 +58,8 @@ Element {
         AnnotationMark {
             id: mark
             anchors.centerIn: parent
-            width: 36
-            height: type === 1 ? 16 : 36
+            width: Theme.toolMarkSize
+            height: type === AnnotationIcon.Arrow ? Theme.toolArrowHeight : Theme.toolMarkSize
         }
     }
 
@@ -158,7 +158,7 @@ Element {
             id: side
             x: card.width - width - Theme.spaceM
             y: container.y
-            width: 360
+            width: Theme.annotationSideWidth
             spacing: Theme.spaceS
 
             Element {
@@ -171,8 +171,8 @@ Element {
                 id: toolRow
                 spacing: Theme.spaceXS
 
-                MarkTool { id: arrow; name: "ArrowTool"; type: 1 }
-                MarkTool { id: circle; name: "CircleTool"; type: 2 }
+                MarkTool { id: arrow; name: "ArrowTool"; type: AnnotationIcon.Arrow }
+                MarkTool { id: circle; name: "CircleTool"; type: AnnotationIcon.Circle }
                 Tool { id: upload; name: "UploadTool"; image.source: Qt.resolvedUrl("upload.svg") }
                 Tool { id: remove; name: "DeleteTool"; icon: "bin"; active: false }
                 }
@@ -180,7 +180,7 @@ Element {
 
             Element {
                 width: parent.width
-                height: 120
+                height: Theme.referencePictureHeight
 
                 Rectangle {
                     anchors.fill: parent
@@ -207,7 +207,7 @@ Element {
             Element {
                 name: "Comment"
                 width: parent.width
-                height: container.height - tools.height - 120 - actions.height - 3 * parent.spacing
+                height: container.height - tools.height - Theme.referencePictureHeight - actions.height - 3 * parent.spacing
 
                 Rectangle {
                     anchors.fill: parent
@@ -251,7 +251,7 @@ Element {
                 PillButton {
                     id: cancel
                     name: "Cancel"
-                    height: 64
+                    height: Theme.compactButton
                     width: (side.width - Theme.spaceS) / 2
                     text: "CANCEL"
                     fill: Theme.mist
@@ -261,7 +261,7 @@ Element {
                 PillButton {
                     id: submit
                     name: "Submit"
-                    height: 64
+                    height: Theme.compactButton
                     width: cancel.active ? cancel.width : side.width
                     text: "SUBMIT"
                 }

@@ -62,7 +62,7 @@ Element {
         name: "TopPanel"
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.barHeight + Theme.spaceS
-        width: Math.min(620, parent.width - 2 * Theme.tileWidth)
+        width: Math.min(Theme.itemBarWidth, parent.width - 2 * Theme.tileWidth)
         height: Theme.touchTarget * 0.8
         radius: height / 2
         color: Theme.glass
@@ -87,7 +87,7 @@ Element {
         id: leftPanel
         name: "LeftPanel"
         y: root.barHeight
-        width: 480
+        width: Theme.itemListWidth
         height: parent.height - y
         color: Theme.paper
         blocksInput: true
@@ -109,7 +109,7 @@ Element {
 
             Scroller {
                 id: itemScroller
-                y: 96
+                y: Theme.itemListTop
                 width: parent.width
                 height: parent.height - y - finish.height - 2 * Theme.spaceM
                 content: Column { id: items; width: itemScroller.width }
@@ -139,7 +139,7 @@ Element {
                 anchors { left: back.right; right: parent.right; rightMargin: Theme.spaceM; top: back.top }
                 height: Math.max(back.height, feedbackTitle.height)
 
-                Picture { id: feedbackStatus; name: "StatusIcon"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+                Picture { id: feedbackStatus; name: "StatusIcon"; width: Theme.iconSizeSmall; height: Theme.iconSizeSmall; anchors.verticalCenter: parent.verticalCenter }
 
                 Label {
                     id: feedbackTitle
@@ -166,8 +166,8 @@ Element {
             name: "Toggle"
             x: parent.width
             y: Theme.spaceM
-            width: 56
-            height: 104
+            width: Theme.listToggleWidth
+            height: Theme.listToggleHeight
             blocksInput: true
 
             Rectangle {
@@ -182,8 +182,8 @@ Element {
                 name: "Icon"
                 y: Theme.spaceS
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 28
-                height: 28
+                width: Theme.iconSizeTiny
+                height: Theme.iconSizeTiny
                 icon: "more"
             }
 

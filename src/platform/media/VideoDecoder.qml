@@ -25,5 +25,8 @@ MediaPlayer {
     }
 
     audioOutput: sound.item as AudioOutput
-    onMediaStatusChanged: if (mediaStatus === MediaPlayer.EndOfMedia) ended = true
+    onMediaStatusChanged: {
+        if (mediaStatus === MediaPlayer.EndOfMedia)
+            ended = true;
+    }
 }

@@ -14,60 +14,96 @@ SceneObject {
     SceneObject {
         name: "Application"
 
-        ApplicationBehaviour {}
-        BikeConfiguration {}
-        LinkManager {}
-        IDFAAppTrackingiOS {}
-        DynamicEventSystemThreshold {}
+        ApplicationBehaviour {
+        }
+        BikeConfiguration {
+        }
+        LinkManager {
+        }
+        IDFAAppTrackingiOS {
+        }
+        DynamicEventSystemThreshold {
+        }
     }
 
-    ShowroomStage {}
+    ShowroomStage {
+    }
 
     UICanvas {
         name: "Canvas"
 
-        CanvasScaler {}
+        CanvasScaler {
+        }
 
         // The showroom.
-        ShowroomPicture {}
-        RotateDeviceHint {}
+        ShowroomPicture {
+        }
+        RotateDeviceHint {
+        }
 
         // The configuring screens, which lie over the showroom. In AR only the colours stay.
         Element {
             name: "ShowroomScreens"
             anchors.fill: parent
 
-            TitleOverlayScene {}
-            UserMenuScene {}
-            BikeSelectorScene {}
-            FeatureSliderScene {}
-            ConfigurePanelScene {}
-            MissingAccessoryScene {}
-            BackButtonScene {}
+            TitleOverlayScene {
+            }
+            UserMenuScene {
+            }
+            BikeSelectorScene {
+            }
+            FeatureSliderScene {
+            }
+            ConfigurePanelScene {
+            }
+            MissingAccessoryScene {
+            }
+            BackButtonScene {
+            }
         }
-        ColorSelectorScene {}
-        ARScene {}
-        ShopListScene {}
-        ShareDialogScene {}
+        ColorSelectorScene {
+        }
+        ARScene {
+        }
+        ShopListScene {
+        }
+        ShareDialogScene {
+        }
 
         // The browsing screens, which cover it.
-        RangeMenuScene {}
-        RangeSelectScene {}
-        BikeSelectScene {}
-        BikeVideosScene {}
-        SettingsMenuScene {}
-        AccessoryCatalogueScene {}
-        BlogsScene {}
-        OnBoardingScene {}
+        RangeMenuScene {
+        }
+        RangeSelectScene {
+        }
+        BikeSelectScene {
+        }
+        BikeVideosScene {
+        }
+        SettingsMenuScene {
+        }
+        AccessoryCatalogueScene {
+        }
+        BlogsScene {
+        }
+        OnBoardingScene {
+        }
 
         // The overlays: video player, picker and terms, blocker, loading panel, dialogs.
-        VideoPlayerScene {}
-        SettingsPanelScene {}
-        TermsPanelScene {}
-        BlockerScene {}
-        LoadingPanelScene {}
-        ActivityIndicatorScene {}
-        DisclaimerPanelScene {}
-        NotificationsPanelScene {}
+        VideoPlayerScene {
+        }
+        SettingsPanelScene {
+        }
+        TermsPanelScene {
+        }
+        BlockerScene {
+        }
+        LoadingPanelScene {
+        }
+        ActivityIndicatorScene {
+        }
+        DisclaimerPanelScene {
+        }
+        NotificationsPanelScene {
+        }
     }
 }

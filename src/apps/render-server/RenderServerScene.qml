@@ -5,12 +5,16 @@ import Orvex.RenderServerApp
 SceneObject {
     name: "RenderServer"
 
-    RenderServerBehaviour {}
+    RenderServerBehaviour {
+    }
 
-    ShowroomStage {}
+    ShowroomStage {
+    }
 
     UICanvas {
-        CanvasScaler {}
-        ShowroomPicture {}
+        CanvasScaler {
+        }
+        ShowroomPicture {
+        }
     }
 }

@@ -12,31 +12,46 @@ SceneObject {
     SceneObject {
         name: "Application"
 
-        ReviewToolBehaviour {}
+        ReviewToolBehaviour {
+        }
     }
 
-    ShowroomStage {}
+    ShowroomStage {
+    }
 
     UICanvas {
         name: "Canvas"
 
-        CanvasScaler {}
+        CanvasScaler {
+        }
 
         // The 3D view, which is the review screen's background.
-        ShowroomPicture {}
-        BackgroundScene {}
+        ShowroomPicture {
+        }
+        BackgroundScene {
+        }
 
-        LoginScene {}
-        SessionListScene {}
-        ReviewScene {}
-        TopMenuScene {}
-        LoadingScene {}
+        LoginScene {
+        }
+        SessionListScene {
+        }
+        ReviewScene {
+        }
+        TopMenuScene {
+        }
+        LoadingScene {
+        }
 
         // The overlays: annotations, blocker, loading panel, spinner and dialogs.
-        AnnotationScene {}
-        BlockerScene {}
-        LoadingPanelScene {}
-        ActivityIndicatorScene {}
-        DialogScene {}
+        AnnotationScene {
+        }
+        BlockerScene {
+        }
+        LoadingPanelScene {
+        }
+        ActivityIndicatorScene {
+        }
+        DialogScene {
+        }
     }
 }

@@ -9,8 +9,19 @@ Panel {
 
     color: Theme.night
 
-    VideoPlayer { id: video }
-    YoutubePlayer { id: stream; videoTexture: picture }
-    VideoImage { id: picture; name: "VideoPicture"; anchors.fill: parent }
-    VideoControlBar { player: video }
+    VideoPlayer {
+        id: video
+    }
+    YoutubePlayer {
+        id: stream
+        videoTexture: picture
+    }
+    VideoImage {
+        id: picture
+        name: "VideoPicture"
+        anchors.fill: parent
+    }
+    VideoControlBar {
+        player: video
+    }
 }

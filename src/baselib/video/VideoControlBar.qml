@@ -23,7 +23,11 @@ Element {
         weight: Font.Medium
     }
 
-    Button { id: picture; name: "HitAreaButton"; anchors.fill: parent }
+    Button {
+        id: picture
+        name: "HitAreaButton"
+        anchors.fill: parent
+    }
 
     IconButton {
         id: bigPlay
@@ -35,9 +39,13 @@ Element {
         fill: Theme.accent
         icon: "play"
         iconColor: Theme.snow
-        image { width: Theme.spaceXL; height: Theme.spaceXL }
+        image {
+            width: Theme.spaceXL
+            height: Theme.spaceXL
+        }
 
-        CircleHitArea {}
+        CircleHitArea {
+        }
     }
 
     Element {
@@ -51,8 +59,14 @@ Element {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 0.6; color: Theme.scrim }
+                GradientStop {
+                    position: 0
+                    color: "transparent"
+                }
+                GradientStop {
+                    position: 0.6
+                    color: Theme.scrim
+                }
             }
         }
 
@@ -83,11 +97,22 @@ Element {
             Panel {
                 id: track
                 name: "Progress"
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spaceL; bottomMargin: Theme.spaceS }
+                anchors {
+                    left: parent.left
+                    right: parent.right
+                    bottom: parent.bottom
+                    margins: Theme.spaceL
+                    bottomMargin: Theme.spaceS
+                }
                 height: Theme.scrollMark
                 color: Qt.alpha(Theme.snow, Theme.disabledOpacity)
 
-                Panel { id: played; anchors.fill: parent; pivot: Qt.point(0, 0.5); color: Theme.accent }
+                Panel {
+                    id: played
+                    anchors.fill: parent
+                    pivot: Qt.point(0, 0.5)
+                    color: Theme.accent
+                }
 
                 Panel {
                     id: knob
@@ -102,23 +127,68 @@ Element {
         }
 
         Row {
-            anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.spaceXS }
+            anchors {
+                left: parent.left
+                bottom: parent.bottom
+                leftMargin: Theme.spaceXS
+            }
 
-            BarButton { id: previous; name: "PrevStepButton"; icon: "step-back" }
-            BarButton { id: play; name: "PlayButton"; icon: "play" }
-            BarButton { id: pause; name: "PauseButton"; icon: "pause"; active: false }
-            BarButton { id: next; name: "NextStepButton"; icon: "step-forward" }
+            BarButton {
+                id: previous
+                name: "PrevStepButton"
+                icon: "step-back"
+            }
+            BarButton {
+                id: play
+                name: "PlayButton"
+                icon: "play"
+            }
+            BarButton {
+                id: pause
+                name: "PauseButton"
+                icon: "pause"
+                active: false
+            }
+            BarButton {
+                id: next
+                name: "NextStepButton"
+                icon: "step-forward"
+            }
         }
 
         Row {
-            anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.spaceXS }
+            anchors {
+                right: parent.right
+                bottom: parent.bottom
+                rightMargin: Theme.spaceXS
+            }
             spacing: Theme.spaceXS
 
-            TimeLabel { id: elapsed; name: "Elapsed"; color: Theme.snow }
-            TimeLabel { text: "/"; color: Theme.nightMuted }
-            TimeLabel { id: total; name: "Total"; color: Theme.nightMuted }
-            BarButton { id: enlarge; name: "FullscreenButton"; icon: "enlarge" }
-            BarButton { id: reduce; name: "FullscreenExitButton"; icon: "reduce"; active: false }
+            TimeLabel {
+                id: elapsed
+                name: "Elapsed"
+                color: Theme.snow
+            }
+            TimeLabel {
+                text: "/"
+                color: Theme.nightMuted
+            }
+            TimeLabel {
+                id: total
+                name: "Total"
+                color: Theme.nightMuted
+            }
+            BarButton {
+                id: enlarge
+                name: "FullscreenButton"
+                icon: "enlarge"
+            }
+            BarButton {
+                id: reduce
+                name: "FullscreenExitButton"
+                icon: "reduce"
+                active: false
+            }
         }
     }
 }

@@ -6,8 +6,7 @@ MediaPlayer {
     id: root
 
     readonly property bool ready: mediaStatus === MediaPlayer.LoadedMedia || mediaStatus === MediaPlayer.BufferedMedia
-    readonly property string failure: mediaStatus === MediaPlayer.InvalidMedia || error !== MediaPlayer.NoError
-                                      ? errorString || "The video is damaged" : ""
+    readonly property string failure: mediaStatus === MediaPlayer.InvalidMedia || error !== MediaPlayer.NoError ? errorString || "The video is damaged" : ""
     // Qt Multimedia describes MediaMetaData, the holder of these keys, as a value type, whose name qmllint does not look
     // up in a script; the engine finds it.
     readonly property size pictureSize: metaData.value(MediaMetaData.Resolution) ?? Qt.size(0, 0) // qmllint disable unqualified
@@ -17,13 +16,18 @@ MediaPlayer {
     // A silent video does not look for a sound device, and the back end crashes when given an output that has none.
     readonly property Loader devices: Loader {
         active: root.hasAudio
-        sourceComponent: MediaDevices {}
+        sourceComponent: MediaDevices {
+        }
     }
     readonly property Loader sound: Loader {
         active: root.devices.item?.audioOutputs.length > 0
-        sourceComponent: AudioOutput {}
+        sourceComponent: AudioOutput {
+        }
     }
 
     audioOutput: sound.item as AudioOutput
-    onMediaStatusChanged: if (mediaStatus === MediaPlayer.EndOfMedia) ended = true
+    onMediaStatusChanged: {
+        if (mediaStatus === MediaPlayer.EndOfMedia)
+            ended = true;
+    }
 }

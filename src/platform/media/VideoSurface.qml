@@ -8,6 +8,5 @@ VideoOutput {
 
     anchors.fill: parent
     opacity: image.color.a
-    fillMode: image.fit === VideoImage.Cover ? VideoOutput.PreserveAspectCrop
-            : image.fit === VideoImage.Contain ? VideoOutput.PreserveAspectFit : VideoOutput.Stretch
+    fillMode: image.fit === VideoImage.Cover ? VideoOutput.PreserveAspectCrop : image.fit === VideoImage.Contain ? VideoOutput.PreserveAspectFit : VideoOutput.Stretch
 }

@@ -12,5 +12,9 @@ Rectangle {
     scale: button && button.pressed ? Theme.pressedScale : 1
     opacity: button && !button.interactable ? Theme.disabledOpacity : 1
 
-    Behavior on scale { NumberAnimation { duration: Theme.pressDuration } }
+    Behavior on scale  {
+        NumberAnimation {
+            duration: Theme.pressDuration
+        }
+    }
 }

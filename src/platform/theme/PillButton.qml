@@ -19,7 +19,11 @@ Button {
         Label {
             id: caption
             name: "Text"
-            anchors { fill: parent; leftMargin: Theme.spaceS; rightMargin: Theme.spaceS }
+            anchors {
+                fill: parent
+                leftMargin: Theme.spaceS
+                rightMargin: Theme.spaceS
+            }
             horizontalAlignment: Text.AlignHCenter
             size: Theme.textSmall
             weight: Font.DemiBold

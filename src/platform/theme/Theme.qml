@@ -52,6 +52,7 @@ QtObject {
     readonly property real margin: 24
     readonly property real iconSize: 44
     readonly property real iconSizeSmall: 32
+    readonly property real iconSizeTiny: 28
     readonly property real popupWidth: 420
     readonly property real dialogWidth: 640
     readonly property real dialogWideWidth: 800
@@ -74,6 +75,18 @@ QtObject {
     readonly property real roundButton: 96
     readonly property real tileWidth: 128
     readonly property real userMenuWidth: 556
+
+    // The review tool, which is worked with a mouse in a desktop window and so is set denser than a phone.
+    readonly property real compactButton: 64
+    readonly property real toolMarkSize: 36
+    readonly property real toolArrowHeight: 16
+    readonly property real annotationSideWidth: 360
+    readonly property real referencePictureHeight: 120
+    readonly property real itemBarWidth: 620
+    readonly property real itemListWidth: 480
+    readonly property real itemListTop: 96
+    readonly property real listToggleWidth: 56
+    readonly property real listToggleHeight: 104
 
     readonly property real pressedScale: 0.96
     readonly property real pressedCardScale: 0.98

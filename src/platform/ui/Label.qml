@@ -35,8 +35,7 @@ TextElement {
 
     Text {
         id: glyphs
-        y: verticalAlignment === Text.AlignVCenter ? (root.height - height) / 2
-           : verticalAlignment === Text.AlignBottom ? root.height - height : 0
+        y: verticalAlignment === Text.AlignVCenter ? (root.height - height) / 2 : verticalAlignment === Text.AlignBottom ? root.height - height : 0
         width: root.width
         text: root.shownText
         textFormat: root.richText ? Text.StyledText : Text.PlainText

@@ -11,8 +11,7 @@ ImageElement {
 
     ShaderEffect {
         // Above 1 when the picture is wider than its frame.
-        readonly property real excess: root.hasPicture && root.width > 0 && root.height > 0 && root.fillMode !== Image.Stretch
-                                       ? root.pictureSize.width * root.height / (root.pictureSize.height * root.width) : 1
+        readonly property real excess: root.hasPicture && root.width > 0 && root.height > 0 && root.fillMode !== Image.Stretch ? root.pictureSize.width * root.height / (root.pictureSize.height * root.width) : 1
         readonly property bool crops: root.fillMode === Image.PreserveAspectCrop
 
         readonly property Item picture: root

@@ -13,17 +13,18 @@ namespace Orvex::ReviewTool::View::Components {
 class AnnotationIcon : public Orvex::Button {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int type MEMBER _Type)
+    Q_PROPERTY(IconType type MEMBER _Type)
 
 public:
     enum class IconType { None, Arrow, Circle };
+    Q_ENUM(IconType)
 
     /// Template size at which a mark is drawn at scale 1, reached after dragging 100 units.
     static constexpr float TEMPLATE_SIZE = 100;
 
     Event<AnnotationIcon*> OnIconSelected;
 
-    IconType Type() const { return static_cast<IconType>(_Type); }
+    IconType Type() const { return _Type; }
     Vector2 StartPosition{0};
 
     /// Draws the mark into a rectangle of aSize, as on screen and in the posted picture.
@@ -33,7 +34,7 @@ protected:
     void HandleClick() override;
 
 private:
-    int _Type = 1;
+    IconType _Type = IconType::Arrow;
 };
 
 } // namespace Orvex::ReviewTool::View::Components

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reviewtool/annotations/AnnotationIcon.h"
+
 #include <QQuickPaintedItem>
 
 namespace Orvex::ReviewTool::View::Components {
@@ -8,7 +10,7 @@ namespace Orvex::ReviewTool::View::Components {
 class AnnotationMark : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int type MEMBER _Type NOTIFY typeChanged)
+    Q_PROPERTY(Orvex::ReviewTool::View::Components::AnnotationIcon::IconType type MEMBER _Type NOTIFY typeChanged)
 
 public:
     AnnotationMark() {
@@ -21,7 +23,7 @@ Q_SIGNALS:
     void typeChanged();
 
 private:
-    int _Type = 1;
+    AnnotationIcon::IconType _Type = AnnotationIcon::IconType::Arrow;
 };
 
 } // namespace Orvex::ReviewTool::View::Components

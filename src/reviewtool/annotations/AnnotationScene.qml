@@ -24,8 +24,14 @@ Element {
         uploadedImage: reference
         feedbackImage: earlier
         toolBox: tools
-        circleIconTemplate: Component { CircleMark {} }
-        arrowIconTemplate: Component { ArrowMark {} }
+        circleIconTemplate: Component {
+            CircleMark {
+            }
+        }
+        arrowIconTemplate: Component {
+            ArrowMark {
+            }
+        }
         topNavigation: navigation
         comments: comment
         arrowButton: arrow
@@ -45,8 +51,8 @@ Element {
     }
 
     component Tool: IconButton {
-        width: 64
-        height: 64
+        width: Theme.compactButton
+        height: Theme.compactButton
         fill: selected ? Theme.ink : Theme.mist
         iconColor: selected ? Theme.snow : Theme.ink
     }
@@ -58,8 +64,8 @@ Element {
         AnnotationMark {
             id: mark
             anchors.centerIn: parent
-            width: 36
-            height: type === 1 ? 16 : 36
+            width: Theme.toolMarkSize
+            height: type === AnnotationIcon.Arrow ? Theme.toolArrowHeight : Theme.toolMarkSize
         }
     }
 
@@ -83,14 +89,30 @@ Element {
             height: Theme.touchTarget * 0.8
             spacing: Theme.spaceM
 
-            Label { id: reviewer; name: "Reviewer"; anchors.verticalCenter: parent.verticalCenter; size: Theme.textSmall; weight: Font.Bold }
-            Label { id: date; name: "Date"; anchors.verticalCenter: parent.verticalCenter; size: Theme.textCaption; color: Theme.muted }
+            Label {
+                id: reviewer
+                name: "Reviewer"
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.textSmall
+                weight: Font.Bold
+            }
+            Label {
+                id: date
+                name: "Date"
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.textCaption
+                color: Theme.muted
+            }
         }
 
         Element {
             id: navigation
             name: "TopNavigation"
-            anchors { right: parent.right; rightMargin: Theme.spaceM; verticalCenter: heading.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: Theme.spaceM
+                verticalCenter: heading.verticalCenter
+            }
             width: pages.width
             height: heading.height
 
@@ -98,11 +120,42 @@ Element {
                 id: pages
                 spacing: Theme.spaceXS
 
-                IconButton { id: sooner; name: "PreviousFeedback"; icon: "chevron-left"; fill: Theme.mist; width: heading.height; height: width }
-                Label { id: current; name: "Current"; anchors.verticalCenter: parent.verticalCenter; size: Theme.textSmall; weight: Font.Bold }
-                Label { anchors.verticalCenter: parent.verticalCenter; text: "of"; size: Theme.textSmall; color: Theme.muted }
-                Label { id: total; name: "Total"; anchors.verticalCenter: parent.verticalCenter; size: Theme.textSmall; weight: Font.Bold }
-                IconButton { id: later; name: "NextFeedback"; icon: "chevron-right"; fill: Theme.mist; width: heading.height; height: width }
+                IconButton {
+                    id: sooner
+                    name: "PreviousFeedback"
+                    icon: "chevron-left"
+                    fill: Theme.mist
+                    width: heading.height
+                    height: width
+                }
+                Label {
+                    id: current
+                    name: "Current"
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Theme.textSmall
+                    weight: Font.Bold
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "of"
+                    size: Theme.textSmall
+                    color: Theme.muted
+                }
+                Label {
+                    id: total
+                    name: "Total"
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Theme.textSmall
+                    weight: Font.Bold
+                }
+                IconButton {
+                    id: later
+                    name: "NextFeedback"
+                    icon: "chevron-right"
+                    fill: Theme.mist
+                    width: heading.height
+                    height: width
+                }
             }
         }
 
@@ -111,8 +164,7 @@ Element {
             name: "SnapshotContainer"
             x: Theme.spaceM
             y: heading.y + heading.height + Theme.spaceS
-            width: Math.min(card.width - side.width - 3 * Theme.spaceM,
-                            (root.height - 2 * Theme.spaceL - y - Theme.spaceM) * root.width / root.height)
+            width: Math.min(card.width - side.width - 3 * Theme.spaceM, (root.height - 2 * Theme.spaceL - y - Theme.spaceM) * root.width / root.height)
             height: width * root.height / root.width
             clip: true
 
@@ -158,7 +210,7 @@ Element {
             id: side
             x: card.width - width - Theme.spaceM
             y: container.y
-            width: 360
+            width: Theme.annotationSideWidth
             spacing: Theme.spaceS
 
             Element {
@@ -168,19 +220,36 @@ Element {
                 height: toolRow.height
 
                 Row {
-                id: toolRow
-                spacing: Theme.spaceXS
+                    id: toolRow
+                    spacing: Theme.spaceXS
 
-                MarkTool { id: arrow; name: "ArrowTool"; type: 1 }
-                MarkTool { id: circle; name: "CircleTool"; type: 2 }
-                Tool { id: upload; name: "UploadTool"; image.source: Qt.resolvedUrl("upload.svg") }
-                Tool { id: remove; name: "DeleteTool"; icon: "bin"; active: false }
+                    MarkTool {
+                        id: arrow
+                        name: "ArrowTool"
+                        type: AnnotationIcon.Arrow
+                    }
+                    MarkTool {
+                        id: circle
+                        name: "CircleTool"
+                        type: AnnotationIcon.Circle
+                    }
+                    Tool {
+                        id: upload
+                        name: "UploadTool"
+                        image.source: Qt.resolvedUrl("upload.svg")
+                    }
+                    Tool {
+                        id: remove
+                        name: "DeleteTool"
+                        icon: "bin"
+                        active: false
+                    }
                 }
             }
 
             Element {
                 width: parent.width
-                height: 120
+                height: Theme.referencePictureHeight
 
                 Rectangle {
                     anchors.fill: parent
@@ -207,18 +276,24 @@ Element {
             Element {
                 name: "Comment"
                 width: parent.width
-                height: container.height - tools.height - 120 - actions.height - 3 * parent.spacing
+                height: container.height - tools.height - Theme.referencePictureHeight - actions.height - 3 * parent.spacing
 
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.radiusSmall
                     color: Theme.mist
-                    border { width: Theme.hairline; color: comment.activeFocus ? Theme.ink : Theme.line }
+                    border {
+                        width: Theme.hairline
+                        color: comment.activeFocus ? Theme.ink : Theme.line
+                    }
                 }
 
                 Flickable {
                     id: commentArea
-                    anchors { fill: parent; margins: Theme.spaceS }
+                    anchors {
+                        fill: parent
+                        margins: Theme.spaceS
+                    }
                     contentHeight: comment.height
                     clip: true
 
@@ -231,12 +306,17 @@ Element {
                         textFormat: TextEdit.PlainText
                         color: Theme.ink
                         selectByMouse: true
-                        font { family: Theme.fontFamily; pixelSize: Theme.textCaption }
+                        font {
+                            family: Theme.fontFamily
+                            pixelSize: Theme.textCaption
+                        }
                     }
                 }
 
                 Text {
-                    anchors { fill: commentArea }
+                    anchors {
+                        fill: commentArea
+                    }
                     visible: !comment.text && !comment.activeFocus && !comment.readOnly
                     text: "What should change?"
                     color: Theme.muted
@@ -251,7 +331,7 @@ Element {
                 PillButton {
                     id: cancel
                     name: "Cancel"
-                    height: 64
+                    height: Theme.compactButton
                     width: (side.width - Theme.spaceS) / 2
                     text: "CANCEL"
                     fill: Theme.mist
@@ -261,7 +341,7 @@ Element {
                 PillButton {
                     id: submit
                     name: "Submit"
-                    height: 64
+                    height: Theme.compactButton
                     width: cancel.active ? cancel.width : side.width
                     text: "SUBMIT"
                 }

@@ -6,11 +6,11 @@ AnnotationIcon {
     width: 100
     height: 36
     pivot: Qt.point(1, 0.5)
-    type: 1
+    type: AnnotationIcon.Arrow
     active: false
 
     AnnotationMark {
         anchors.fill: parent
-        type: 1
+        type: AnnotationIcon.Arrow
     }
 }

@@ -5,11 +5,11 @@ import Orvex.ReviewTool
 AnnotationIcon {
     width: 100
     height: 100
-    type: 2
+    type: AnnotationIcon.Circle
     active: false
 
     AnnotationMark {
         anchors.fill: parent
-        type: 2
+        type: AnnotationIcon.Circle
     }
 }

@@ -8,7 +8,8 @@ Panel {
     anchors.fill: parent
     color: Theme.mist
 
-    UIBackgroundComponent {}
+    UIBackgroundComponent {
+    }
 
     Rectangle {
         width: parent.width

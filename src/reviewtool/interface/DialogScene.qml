@@ -1,5 +1,4 @@
 pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Basic
 import Orvex.Platform
@@ -66,7 +65,10 @@ Element {
                 id: choices
                 width: parent.width
                 height: Theme.touchTarget * 0.8
-                font { family: Theme.fontFamily; pixelSize: Theme.textSmall }
+                font {
+                    family: Theme.fontFamily
+                    pixelSize: Theme.textSmall
+                }
 
                 // The choices are names from the service: the stock entries would read markup in them.
                 delegate: ItemDelegate {

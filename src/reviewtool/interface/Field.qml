@@ -17,23 +17,35 @@ Element {
         anchors.fill: parent
         radius: Theme.radiusSmall
         color: Theme.mist
-        border { width: Theme.hairline; color: editor.activeFocus ? Theme.ink : Theme.line }
+        border {
+            width: Theme.hairline
+            color: editor.activeFocus ? Theme.ink : Theme.line
+        }
     }
 
     TextInput {
         id: editor
-        anchors { fill: parent; leftMargin: Theme.spaceS; rightMargin: Theme.spaceS }
+        anchors {
+            fill: parent
+            leftMargin: Theme.spaceS
+            rightMargin: Theme.spaceS
+        }
         verticalAlignment: TextInput.AlignVCenter
         clip: true
         echoMode: root.secret ? TextInput.Password : TextInput.Normal
         color: Theme.ink
         selectByMouse: true
-        font { family: Theme.fontFamily; pixelSize: Theme.textSmall }
+        font {
+            family: Theme.fontFamily
+            pixelSize: Theme.textSmall
+        }
     }
 
     Text {
         id: hintText
-        anchors { fill: editor }
+        anchors {
+            fill: editor
+        }
         verticalAlignment: Text.AlignVCenter
         visible: !editor.text && !editor.activeFocus
         color: Theme.muted

@@ -7,5 +7,6 @@ Element {
     name: "Loading"
     anchors.fill: parent
 
-    LoadingViewComponent {}
+    LoadingViewComponent {
+    }
 }

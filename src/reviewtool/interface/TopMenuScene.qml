@@ -1,5 +1,4 @@
 pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvex.Platform
 import Orvex.ReviewTool
@@ -42,7 +41,10 @@ Element {
         Label {
             id: caption
             name: "Text"
-            anchors { fill: parent; leftMargin: Theme.spaceM }
+            anchors {
+                fill: parent
+                leftMargin: Theme.spaceM
+            }
             size: Theme.textSmall
             weight: Font.DemiBold
         }
@@ -84,7 +86,13 @@ Element {
         Label {
             id: crumb
             name: "BreadCrumb"
-            anchors { left: hamburger.right; leftMargin: Theme.spaceS; right: user.left; rightMargin: Theme.spaceM; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: hamburger.right
+                leftMargin: Theme.spaceS
+                right: user.left
+                rightMargin: Theme.spaceM
+                verticalCenter: parent.verticalCenter
+            }
             size: Theme.textSmall
             weight: Font.DemiBold
             tracking: Theme.fineTracking
@@ -94,7 +102,11 @@ Element {
         Label {
             id: user
             name: "UserName"
-            anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: Theme.margin
+                verticalCenter: parent.verticalCenter
+            }
             size: Theme.textCaption
             color: Theme.muted
         }
@@ -108,16 +120,31 @@ Element {
         width: 360
         height: entries.height + 2 * Theme.spaceXS
         radius: Theme.radius
-        border { width: Theme.hairline; color: Theme.line }
+        border {
+            width: Theme.hairline
+            color: Theme.line
+        }
         blocksInput: true
 
         Column {
             id: entries
             y: Theme.spaceXS
 
-            Entry { id: sessions; name: "SessionList"; text: "Session list" }
-            Entry { id: logout; name: "Logout"; text: "Log out" }
-            Entry { id: exit; name: "Exit"; text: "Exit" }
+            Entry {
+                id: sessions
+                name: "SessionList"
+                text: "Session list"
+            }
+            Entry {
+                id: logout
+                name: "Logout"
+                text: "Log out"
+            }
+            Entry {
+                id: exit
+                name: "Exit"
+                text: "Exit"
+            }
 
             Label {
                 id: version

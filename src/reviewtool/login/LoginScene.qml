@@ -37,7 +37,10 @@ Element {
         height: column.height + 2 * Theme.spaceM
         radius: 1.5 * Theme.radius
         color: Theme.paper
-        border { width: Theme.hairline; color: Theme.line }
+        border {
+            width: Theme.hairline
+            color: Theme.line
+        }
 
         Column {
             id: column
@@ -74,14 +77,19 @@ Element {
                 wraps: true
             }
 
-            Item { width: 1; height: Theme.spaceXS }
+            Item {
+                width: 1
+                height: Theme.spaceXS
+            }
 
             Element {
                 name: "EmailGroup"
                 width: parent.width
                 height: email.height
 
-                CanvasGroupAlphaTweenComponent { id: emailFade }
+                CanvasGroupAlphaTweenComponent {
+                    id: emailFade
+                }
 
                 Field {
                     id: email
@@ -96,7 +104,9 @@ Element {
                 width: parent.width
                 height: password.height
 
-                CanvasGroupAlphaTweenComponent { id: passwordFade }
+                CanvasGroupAlphaTweenComponent {
+                    id: passwordFade
+                }
 
                 Field {
                     id: password
@@ -107,7 +117,10 @@ Element {
                 }
             }
 
-            Item { width: 1; height: Theme.spaceXS }
+            Item {
+                width: 1
+                height: Theme.spaceXS
+            }
 
             PillButton {
                 id: signIn
@@ -115,7 +128,9 @@ Element {
                 width: parent.width
                 text: "Sign in"
 
-                CanvasGroupAlphaTweenComponent { id: buttonFade }
+                CanvasGroupAlphaTweenComponent {
+                    id: buttonFade
+                }
             }
 
             Label {

@@ -14,10 +14,16 @@ CameraButtonComponent {
     icon: mark
 
     Rectangle {
-        anchors { fill: parent; margins: Theme.spaceXS }
+        anchors {
+            fill: parent
+            margins: Theme.spaceXS
+        }
         radius: Theme.radiusSmall
         color: root.pressed ? Theme.line : root.selected ? Theme.paper : Theme.glass
-        border { width: Theme.hairline; color: root.selected ? Theme.accent : Theme.line }
+        border {
+            width: Theme.hairline
+            color: root.selected ? Theme.accent : Theme.line
+        }
     }
 
     Element {
@@ -38,7 +44,11 @@ CameraButtonComponent {
     Label {
         id: caption
         name: "Text"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spaceS }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: parent.bottom
+            bottomMargin: Theme.spaceS
+        }
         size: Theme.textTiny
         weight: Font.DemiBold
     }

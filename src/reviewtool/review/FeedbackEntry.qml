@@ -33,14 +33,47 @@ FeedbackItemComponent {
         Row {
             spacing: Theme.spaceS
 
-            Picture { id: status; name: "Status"; width: 28; height: 28 }
-            Label { id: number; name: "Number"; size: Theme.textCaption; weight: Font.Bold; height: 28 }
+            Picture {
+                id: status
+                name: "Status"
+                width: 28
+                height: 28
+            }
+            Label {
+                id: number
+                name: "Number"
+                size: Theme.textCaption
+                weight: Font.Bold
+                height: 28
+            }
         }
 
         // Every entry's texts have the same sizes; a long name takes a second line.
-        Label { id: author; name: "Reviewer"; width: parent.width; size: Theme.textFine; color: Theme.graphite; wraps: true; maximumLines: 2 }
-        Label { id: when; name: "Date"; width: parent.width; size: Theme.textFine; color: Theme.muted; wraps: true; maximumLines: 2 }
-        Label { id: text; name: "Comment"; width: parent.width; size: Theme.textCaption; wraps: true }
+        Label {
+            id: author
+            name: "Reviewer"
+            width: parent.width
+            size: Theme.textFine
+            color: Theme.graphite
+            wraps: true
+            maximumLines: 2
+        }
+        Label {
+            id: when
+            name: "Date"
+            width: parent.width
+            size: Theme.textFine
+            color: Theme.muted
+            wraps: true
+            maximumLines: 2
+        }
+        Label {
+            id: text
+            name: "Comment"
+            width: parent.width
+            size: Theme.textCaption
+            wraps: true
+        }
 
         Row {
             spacing: Theme.spaceXS

@@ -27,7 +27,11 @@ ReviewItemComponent {
 
     Element {
         name: "Panel"
-        anchors { fill: parent; leftMargin: Theme.spaceM; rightMargin: Theme.spaceS }
+        anchors {
+            fill: parent
+            leftMargin: Theme.spaceM
+            rightMargin: Theme.spaceS
+        }
 
         Picture {
             id: status
@@ -41,7 +45,13 @@ ReviewItemComponent {
             id: title
             name: "Title"
             // The count's room is the title's while the item has no feedback; a long title takes a second line.
-            anchors { left: parent.left; leftMargin: 32 + Theme.spaceS; right: feedback.active ? feedback.left : parent.right; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: parent.left
+                leftMargin: 32 + Theme.spaceS
+                right: feedback.active ? feedback.left : parent.right
+                rightMargin: Theme.spaceS
+                verticalCenter: parent.verticalCenter
+            }
             size: Theme.textCaption
             weight: root.selected ? Font.Bold : Font.Normal
             wraps: true
@@ -51,7 +61,10 @@ ReviewItemComponent {
         Button {
             id: feedback
             name: "Feedback Icon"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                verticalCenter: parent.verticalCenter
+            }
             width: 64
             height: 40
 
@@ -73,7 +86,11 @@ ReviewItemComponent {
             Label {
                 id: count
                 name: "Count"
-                anchors { right: parent.right; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
+                anchors {
+                    right: parent.right
+                    rightMargin: Theme.spaceS
+                    verticalCenter: parent.verticalCenter
+                }
                 size: Theme.textFine
                 weight: Font.Bold
                 color: Theme.snow

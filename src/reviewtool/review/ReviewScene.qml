@@ -22,9 +22,15 @@ Element {
         feedbackTitle: feedbackTitle
         feedbackViewStatusIcon: feedbackStatus
         reviewItemListContainer: items
-        reviewItemTemplate: Component { ReviewItemEntry {} }
+        reviewItemTemplate: Component {
+            ReviewItemEntry {
+            }
+        }
         feedbackItemListContainer: feedbackItems
-        feedbackItemTemplate: Component { FeedbackEntry {} }
+        feedbackItemTemplate: Component {
+            FeedbackEntry {
+            }
+        }
         rightPanel: rightPanel
         bottomPanel: bottomPanel
         prevItemButton: previous
@@ -53,7 +59,10 @@ Element {
         label.tracking: 0
         fill: selected ? tone : Theme.paper
         textColor: selected ? Theme.snow : tone
-        border { width: Theme.hairline; color: tone }
+        border {
+            width: Theme.hairline
+            color: tone
+        }
     }
 
     // Shown while the item list is away: the item, with steps to its neighbours.
@@ -62,37 +71,63 @@ Element {
         name: "TopPanel"
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.barHeight + Theme.spaceS
-        width: Math.min(620, parent.width - 2 * Theme.tileWidth)
+        width: Math.min(Theme.itemBarWidth, parent.width - 2 * Theme.tileWidth)
         height: Theme.touchTarget * 0.8
         radius: height / 2
         color: Theme.glass
-        border { width: Theme.hairline; color: Theme.line }
+        border {
+            width: Theme.hairline
+            color: Theme.line
+        }
         blocksInput: true
 
-        IconButton { id: previous; name: "Previous"; x: Theme.spaceXS; anchors.verticalCenter: parent.verticalCenter; icon: "chevron-left"; fill: "transparent" }
+        IconButton {
+            id: previous
+            name: "Previous"
+            x: Theme.spaceXS
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "chevron-left"
+            fill: "transparent"
+        }
 
         Label {
             id: itemTitle
             name: "ItemTitle"
-            anchors { left: previous.right; right: next.left; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: previous.right
+                right: next.left
+                verticalCenter: parent.verticalCenter
+            }
             horizontalAlignment: Text.AlignHCenter
             size: Theme.textSmall
             weight: Font.DemiBold
         }
 
-        IconButton { id: next; name: "Next"; x: parent.width - width - Theme.spaceXS; anchors.verticalCenter: parent.verticalCenter; icon: "chevron-right"; fill: "transparent" }
+        IconButton {
+            id: next
+            name: "Next"
+            x: parent.width - width - Theme.spaceXS
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "chevron-right"
+            fill: "transparent"
+        }
     }
 
     Panel {
         id: leftPanel
         name: "LeftPanel"
         y: root.barHeight
-        width: 480
+        width: Theme.itemListWidth
         height: parent.height - y
         color: Theme.paper
         blocksInput: true
 
-        Rectangle { x: parent.width - width; width: Theme.hairline; height: parent.height; color: Theme.line }
+        Rectangle {
+            x: parent.width - width
+            width: Theme.hairline
+            height: parent.height
+            color: Theme.line
+        }
 
         Element {
             id: itemList
@@ -109,10 +144,13 @@ Element {
 
             Scroller {
                 id: itemScroller
-                y: 96
+                y: Theme.itemListTop
                 width: parent.width
                 height: parent.height - y - finish.height - 2 * Theme.spaceM
-                content: Column { id: items; width: itemScroller.width }
+                content: Column {
+                    id: items
+                    width: itemScroller.width
+                }
             }
 
             PillButton {
@@ -130,21 +168,44 @@ Element {
             name: "Feedback"
             anchors.fill: parent
 
-            IconButton { id: back; name: "Back"; x: Theme.spaceXS; y: Theme.spaceXS; icon: "back"; fill: "transparent" }
+            IconButton {
+                id: back
+                name: "Back"
+                x: Theme.spaceXS
+                y: Theme.spaceXS
+                icon: "back"
+                fill: "transparent"
+            }
 
             // As high as the back button, or as the item's title where that takes more lines.
             Element {
                 id: feedbackHeader
                 name: "Panel"
-                anchors { left: back.right; right: parent.right; rightMargin: Theme.spaceM; top: back.top }
+                anchors {
+                    left: back.right
+                    right: parent.right
+                    rightMargin: Theme.spaceM
+                    top: back.top
+                }
                 height: Math.max(back.height, feedbackTitle.height)
 
-                Picture { id: feedbackStatus; name: "StatusIcon"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+                Picture {
+                    id: feedbackStatus
+                    name: "StatusIcon"
+                    width: Theme.iconSizeSmall
+                    height: Theme.iconSizeSmall
+                    anchors.verticalCenter: parent.verticalCenter
+                }
 
                 Label {
                     id: feedbackTitle
                     name: "Title"
-                    anchors { left: feedbackStatus.right; leftMargin: Theme.spaceS; right: parent.right; verticalCenter: parent.verticalCenter }
+                    anchors {
+                        left: feedbackStatus.right
+                        leftMargin: Theme.spaceS
+                        right: parent.right
+                        verticalCenter: parent.verticalCenter
+                    }
                     size: Theme.textSmall
                     weight: Font.Bold
                     wraps: true
@@ -157,7 +218,10 @@ Element {
                 y: feedbackHeader.y + feedbackHeader.height + Theme.spaceXS
                 width: parent.width
                 height: parent.height - y
-                content: Column { id: feedbackItems; width: feedbackScroller.width }
+                content: Column {
+                    id: feedbackItems
+                    width: feedbackScroller.width
+                }
             }
         }
 
@@ -166,15 +230,18 @@ Element {
             name: "Toggle"
             x: parent.width
             y: Theme.spaceM
-            width: 56
-            height: 104
+            width: Theme.listToggleWidth
+            height: Theme.listToggleHeight
             blocksInput: true
 
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.radiusSmall
                 color: toggle.pressed ? Theme.line : Theme.glass
-                border { width: Theme.hairline; color: Theme.line }
+                border {
+                    width: Theme.hairline
+                    color: Theme.line
+                }
             }
 
             Icon {
@@ -182,14 +249,18 @@ Element {
                 name: "Icon"
                 y: Theme.spaceS
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 28
-                height: 28
+                width: Theme.iconSizeTiny
+                height: Theme.iconSizeTiny
                 icon: "more"
             }
 
             Label {
                 name: "Text"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spaceS }
+                anchors {
+                    horizontalCenter: parent.horizontalCenter
+                    bottom: parent.bottom
+                    bottomMargin: Theme.spaceS
+                }
                 text: "close"
                 size: Theme.textTiny
                 color: Theme.muted
@@ -209,17 +280,41 @@ Element {
         Column {
             id: cameras
 
-            CameraButton { id: front; name: "Side"; preset: "0"; text: "Side" }
-            CameraButton { id: quarter; name: "Quarter"; preset: "45"; text: "Quarter" }
-            CameraButton { id: side; name: "Rear"; preset: "90"; text: "Rear" }
-            CameraButton { id: rear; name: "OtherSide"; preset: "180"; text: "Other side" }
+            CameraButton {
+                id: front
+                name: "Side"
+                preset: "0"
+                text: "Side"
+            }
+            CameraButton {
+                id: quarter
+                name: "Quarter"
+                preset: "45"
+                text: "Quarter"
+            }
+            CameraButton {
+                id: side
+                name: "Rear"
+                preset: "90"
+                text: "Rear"
+            }
+            CameraButton {
+                id: rear
+                name: "OtherSide"
+                preset: "180"
+                text: "Other side"
+            }
         }
     }
 
     Element {
         id: bottomPanel
         name: "Decisions"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spaceM }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: parent.bottom
+            bottomMargin: Theme.spaceM
+        }
         width: decisions.width
         height: decisions.height
         blocksInput: true
@@ -228,9 +323,24 @@ Element {
             id: decisions
             spacing: Theme.spaceS
 
-            Decision { id: reject; name: "RejectButton"; text: "Reject"; tone: Theme.accent }
-            Decision { id: changes; name: "ApproveChangesButton"; text: "Approve with changes"; tone: Theme.caution }
-            Decision { id: approve; name: "ApproveButton"; text: "Approve"; tone: Theme.success }
+            Decision {
+                id: reject
+                name: "RejectButton"
+                text: "Reject"
+                tone: Theme.accent
+            }
+            Decision {
+                id: changes
+                name: "ApproveChangesButton"
+                text: "Approve with changes"
+                tone: Theme.caution
+            }
+            Decision {
+                id: approve
+                name: "ApproveButton"
+                text: "Approve"
+                tone: Theme.success
+            }
         }
     }
 }

@@ -1,5 +1,4 @@
 pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvex.Platform
 import Orvex.ReviewTool
@@ -14,7 +13,9 @@ Element {
     width: parent.width
     height: Theme.touchTarget * 0.6
 
-    SessionColumns { id: columns }
+    SessionColumns {
+        id: columns
+    }
 
     component Heading: Label {
         height: root.height
@@ -33,7 +34,10 @@ Element {
 
         height: root.height
 
-        Heading { id: heading; width: parent.width - Theme.spaceS }
+        Heading {
+            id: heading
+            width: parent.width - Theme.spaceS
+        }
     }
 
     Row {
@@ -41,19 +45,53 @@ Element {
         width: parent.width - 2 * x
         height: parent.height
 
-        Heading { width: columns.status; text: "Status" }
-        Heading { width: parent.width - x - rest.width; text: "Session" }
+        Heading {
+            width: columns.status
+            text: "Status"
+        }
+        Heading {
+            width: parent.width - x - rest.width
+            text: "Session"
+        }
 
         Row {
             id: rest
             height: parent.height
 
-            HeadingCell { width: root.widths.date; name: "Date"; text: "Updated" }
-            HeadingCell { width: root.widths.creator; name: "Creator"; text: "Creator" }
-            HeadingCell { width: root.widths.artist; name: "Artist"; text: "Artist"; visible: columns.showsArtist }
-            HeadingCell { width: root.widths.approver; name: "Approver"; text: "Approver"; visible: columns.showsApprover }
-            HeadingCell { width: root.widths.reviewer; name: "Reviewer"; text: "Reviewer"; visible: columns.showsReviewer }
-            Heading { width: root.widths.reviewed; name: "ReviewedItems"; text: "Reviewed"; horizontalAlignment: Text.AlignRight }
+            HeadingCell {
+                width: root.widths.date
+                name: "Date"
+                text: "Updated"
+            }
+            HeadingCell {
+                width: root.widths.creator
+                name: "Creator"
+                text: "Creator"
+            }
+            HeadingCell {
+                width: root.widths.artist
+                name: "Artist"
+                text: "Artist"
+                visible: columns.showsArtist
+            }
+            HeadingCell {
+                width: root.widths.approver
+                name: "Approver"
+                text: "Approver"
+                visible: columns.showsApprover
+            }
+            HeadingCell {
+                width: root.widths.reviewer
+                name: "Reviewer"
+                text: "Reviewer"
+                visible: columns.showsReviewer
+            }
+            Heading {
+                width: root.widths.reviewed
+                name: "ReviewedItems"
+                text: "Reviewed"
+                horizontalAlignment: Text.AlignRight
+            }
         }
     }
 }

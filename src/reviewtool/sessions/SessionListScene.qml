@@ -1,5 +1,4 @@
 pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvex.Platform
 import Orvex.ReviewTool
@@ -11,12 +10,22 @@ Element {
     readonly property string status: "qrc:/qt/qml/Orvex/ReviewTool/interface/status/"
 
     name: "SessionList"
-    anchors { fill: parent; topMargin: Theme.touchTarget + Theme.spaceM; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.margin }
+    anchors {
+        fill: parent
+        topMargin: Theme.touchTarget + Theme.spaceM
+        leftMargin: Theme.margin
+        rightMargin: Theme.margin
+        bottomMargin: Theme.margin
+    }
 
     SessionListViewComponent {
         headers: [manager, approver, reviewer]
         columnWidths: sharedWidths
-        itemTemplate: Component { SessionRow { widths: sharedWidths } }
+        itemTemplate: Component {
+            SessionRow {
+                widths: sharedWidths
+            }
+        }
         itemsContainer: rows
         approvedTexture: root.status + "approved.svg"
         changesTexture: root.status + "changes.svg"
@@ -25,7 +34,9 @@ Element {
         updatedTexture: root.status + "updated.svg"
     }
 
-    SessionColumnWidths { id: sharedWidths }
+    SessionColumnWidths {
+        id: sharedWidths
+    }
 
     Label {
         id: heading
@@ -42,18 +53,40 @@ Element {
         height: parent.height - y
         radius: Theme.radius
         color: Theme.paper
-        border { width: Theme.hairline; color: Theme.line }
+        border {
+            width: Theme.hairline
+            color: Theme.line
+        }
         clip: true
 
         Column {
             id: headers
             width: parent.width
 
-            SessionHeader { id: manager; name: "manager"; role: "manager"; widths: sharedWidths }
-            SessionHeader { id: approver; name: "approver"; role: "approver"; widths: sharedWidths }
-            SessionHeader { id: reviewer; name: "reviewer"; role: "reviewer"; widths: sharedWidths }
+            SessionHeader {
+                id: manager
+                name: "manager"
+                role: "manager"
+                widths: sharedWidths
+            }
+            SessionHeader {
+                id: approver
+                name: "approver"
+                role: "approver"
+                widths: sharedWidths
+            }
+            SessionHeader {
+                id: reviewer
+                name: "reviewer"
+                role: "reviewer"
+                widths: sharedWidths
+            }
 
-            Rectangle { width: parent.width; height: Theme.hairline; color: Theme.line }
+            Rectangle {
+                width: parent.width
+                height: Theme.hairline
+                color: Theme.line
+            }
         }
 
         Scroller {

@@ -22,7 +22,8 @@ Element {
         sprites: [root.backdrops + "city.svg", root.backdrops + "racing.svg", root.backdrops + "adventure.svg"]
     }
 
-    RectTransformAnchoredPositionTweenComponent {}
+    RectTransformAnchoredPositionTweenComponent {
+    }
 
     ImageElement {
         id: background
@@ -30,7 +31,8 @@ Element {
         anchors.fill: parent
         source: root.backdrops + "city.svg"
 
-        ImageColorTweenComponent {}
+        ImageColorTweenComponent {
+        }
     }
 
     ImageElement {
@@ -39,7 +41,8 @@ Element {
         anchors.fill: parent
         color: "transparent"
 
-        ImageColorTweenComponent {}
+        ImageColorTweenComponent {
+        }
     }
 
     ImageElement {
@@ -49,7 +52,8 @@ Element {
         source: root.backdrops + "technology.svg"
         color: Qt.alpha(Theme.snow, 0)
 
-        ImageColorTweenComponent {}
+        ImageColorTweenComponent {
+        }
     }
 
     Element {
@@ -85,8 +89,7 @@ Element {
 
             anchors.fill: parent
             blending: false
-            fragmentShader: "qrc:/qt/qml/Orvex/Showroom/image/shaders/"
-                            + (image.showsBlur ? "CloseUpImage" : "SceneImage") + ".frag.qsb"
+            fragmentShader: "qrc:/qt/qml/Orvex/Showroom/image/shaders/" + (image.showsBlur ? "CloseUpImage" : "SceneImage") + ".frag.qsb"
         }
     }
 }

@@ -11,7 +11,8 @@ FadeButton {
     implicitWidth: Theme.touchTarget
     implicitHeight: Theme.touchTarget
 
-    BaseFadeTransitionBehavior {}
+    BaseFadeTransitionBehavior {
+    }
 
     ButtonFace {
         id: face

@@ -18,9 +18,14 @@ Element {
         Node3D {
             name: "TrackedCamera"
 
-            Camera { enabled: false }
-            CameraTracker { enabled: false }
-            AutoFocusSettings {}
+            Camera {
+                enabled: false
+            }
+            CameraTracker {
+                enabled: false
+            }
+            AutoFocusSettings {
+            }
         }
 
         Panel {
@@ -33,22 +38,32 @@ Element {
             // Solid, so that the hint reads over any camera picture.
             color: Theme.slate
 
-            BaseFadeTransitionBehavior {}
+            BaseFadeTransitionBehavior {
+            }
 
             // Turns into a tick while the marker is seen.
             Icon {
                 id: marker
                 name: "Marker"
-                anchors { left: parent.left; leftMargin: Theme.spaceM; verticalCenter: parent.verticalCenter }
+                anchors {
+                    left: parent.left
+                    leftMargin: Theme.spaceM
+                    verticalCenter: parent.verticalCenter
+                }
                 icon: "ar"
                 color: Theme.snow
 
-                ImageTarget {}
-                ARTrackableEventHandler {}
+                ImageTarget {
+                }
+                ARTrackableEventHandler {
+                }
 
                 Panel {
                     name: "MarkerFound"
-                    anchors { fill: parent; margins: -Theme.spaceXS }
+                    anchors {
+                        fill: parent
+                        margins: -Theme.spaceXS
+                    }
                     radius: width / 2
                     color: Theme.success
 
@@ -63,7 +78,11 @@ Element {
             Label {
                 id: hint
                 name: "Hint"
-                anchors { left: marker.right; leftMargin: Theme.spaceM; verticalCenter: parent.verticalCenter }
+                anchors {
+                    left: marker.right
+                    leftMargin: Theme.spaceM
+                    verticalCenter: parent.verticalCenter
+                }
                 width: parent.width - x - Theme.spaceS
                 wraps: true
                 size: Theme.textCaption
@@ -74,7 +93,12 @@ Element {
 
     ARButton {
         name: "StartARButton"
-        anchors { top: parent.top; right: parent.right; margins: Theme.spaceM; rightMargin: Theme.margin }
+        anchors {
+            top: parent.top
+            right: parent.right
+            margins: Theme.spaceM
+            rightMargin: Theme.margin
+        }
         icon: "ar"
         iconColor: Theme.muted
         // The icon turns white over the dark close-ups.
@@ -84,13 +108,23 @@ Element {
     ARButton {
         id: stop
         name: "StopARButton"
-        anchors { top: parent.top; right: parent.right; margins: Theme.spaceM; rightMargin: Theme.margin }
+        anchors {
+            top: parent.top
+            right: parent.right
+            margins: Theme.spaceM
+            rightMargin: Theme.margin
+        }
         icon: "close"
     }
 
     ARButton {
         name: "ARShareButton"
-        anchors { top: stop.bottom; right: parent.right; margins: Theme.spaceM; rightMargin: Theme.margin }
+        anchors {
+            top: stop.bottom
+            right: parent.right
+            margins: Theme.spaceM
+            rightMargin: Theme.margin
+        }
         icon: "camera"
     }
 }

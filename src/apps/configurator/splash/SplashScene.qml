@@ -15,7 +15,8 @@ SceneObject {
         id: canvas
         name: "LoaderCanvas"
 
-        CanvasScaler {}
+        CanvasScaler {
+        }
 
         Panel {
             anchors.fill: parent

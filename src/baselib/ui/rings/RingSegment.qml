@@ -6,5 +6,9 @@ import Orvex.BaseLib
 CircleSectionGraphic {
     color: Theme.accent
     numSegments: 96
-    layer { enabled: true; samples: 4; smooth: true }
+    layer {
+        enabled: true
+        samples: 4
+        smooth: true
+    }
 }

@@ -4,8 +4,13 @@ import Orvex.BaseLib
 
 // A text that knows what its glyphs cover, in the theme's font.
 TextWithBounds {
-    font { family: Theme.fontFamily; pixelSize: Theme.textBody; hintingPreference: Font.PreferNoHinting }
+    font {
+        family: Theme.fontFamily
+        pixelSize: Theme.textBody
+        hintingPreference: Font.PreferNoHinting
+    }
     color: Theme.ink
 
-    GlyphFace {}
+    GlyphFace {
+    }
 }

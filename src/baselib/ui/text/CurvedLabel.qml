@@ -4,8 +4,13 @@ import Orvex.BaseLib
 
 // A text along an arc, in the theme's font.
 CurvedText {
-    font { family: Theme.fontFamily; pixelSize: Theme.textBody; hintingPreference: Font.PreferNoHinting }
+    font {
+        family: Theme.fontFamily
+        pixelSize: Theme.textBody
+        hintingPreference: Font.PreferNoHinting
+    }
     color: Theme.ink
 
-    GlyphFace {}
+    GlyphFace {
+    }
 }

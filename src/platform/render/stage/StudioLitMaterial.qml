@@ -8,8 +8,7 @@ PrincipledMaterial {
 
     lighting: surface.isUnlit ? PrincipledMaterial.NoLighting : PrincipledMaterial.FragmentLighting
     cullMode: surface.isDoubleSided ? Material.NoCulling : Material.BackFaceCulling
-    alphaMode: surface.isBlended ? PrincipledMaterial.Blend
-             : surface.isMasked ? PrincipledMaterial.Mask : PrincipledMaterial.Opaque
+    alphaMode: surface.isBlended ? PrincipledMaterial.Blend : surface.isMasked ? PrincipledMaterial.Mask : PrincipledMaterial.Opaque
     alphaCutoff: surface.alphaCutoff
     baseColor: surface.color
     emissiveFactor: surface.emission

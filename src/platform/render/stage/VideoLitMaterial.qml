@@ -23,13 +23,20 @@ CustomMaterial {
         texture: material.baseColorMap ?? lighting
     }
     property TextureInput _ARLightingTex: TextureInput {
-        texture: VideoTexture { id: lighting; name: "_ARLightingTex" }
+        texture: VideoTexture {
+            id: lighting
+            name: "_ARLightingTex"
+        }
     }
     property TextureInput _ARReflectionTex: TextureInput {
-        texture: VideoTexture { name: "_ARReflectionTex" }
+        texture: VideoTexture {
+            name: "_ARReflectionTex"
+        }
     }
     property TextureInput _ARBaseReflectionTex: TextureInput {
-        texture: VideoTexture { name: "_ARBaseReflectionTex" }
+        texture: VideoTexture {
+            name: "_ARBaseReflectionTex"
+        }
     }
 
     component VideoTexture: Texture {

@@ -8,7 +8,11 @@ IconButton {
     x: Theme.margin
     y: (Theme.headerHeight - height) / 2
     icon: "back"
-    border { width: Theme.hairline; color: Theme.line }
+    border {
+        width: Theme.hairline
+        color: Theme.line
+    }
 
-    MenuButtonView {}
+    MenuButtonView {
+    }
 }

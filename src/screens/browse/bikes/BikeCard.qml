@@ -11,8 +11,14 @@ Element {
 
     GridViewItem {
         preferredSize: root.narrow ? Qt.size(360, 480) : Qt.size(720, 656)
-        preferredColSize { x: root.narrow ? 2 : 1; y: root.narrow ? 3 : 2 }
-        maxColSize { x: root.narrow ? 3 : 1; y: root.narrow ? 4 : 2 }
+        preferredColSize {
+            x: root.narrow ? 2 : 1
+            y: root.narrow ? 3 : 2
+        }
+        maxColSize {
+            x: root.narrow ? 3 : 1
+            y: root.narrow ? 4 : 2
+        }
     }
 
     Button {
@@ -52,7 +58,12 @@ Element {
 
             Icon {
                 id: arrow
-                anchors { right: parent.right; rightMargin: root.padding + Theme.spaceS; top: titles.top; topMargin: Theme.spaceXS }
+                anchors {
+                    right: parent.right
+                    rightMargin: root.padding + Theme.spaceS
+                    top: titles.top
+                    topMargin: Theme.spaceXS
+                }
                 icon: "forward"
                 color: Theme.accent
                 visible: !root.narrow

@@ -13,7 +13,10 @@ Button {
 
     ButtonFace {
         id: face
-        anchors { topMargin: Theme.spaceXS; bottomMargin: Theme.spaceXS }
+        anchors {
+            topMargin: Theme.spaceXS
+            bottomMargin: Theme.spaceXS
+        }
 
         Row {
             id: content

@@ -29,14 +29,23 @@ Button {
     Label {
         id: caption
         name: "Text"
-        anchors { left: drawing.right; right: trailing.left; margins: Theme.spaceS; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: drawing.right
+            right: trailing.left
+            margins: Theme.spaceS
+            verticalCenter: parent.verticalCenter
+        }
         weight: Font.Medium
         color: root.tone
     }
 
     Label {
         id: trailing
-        anchors { right: parent.right; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
+        anchors {
+            right: parent.right
+            rightMargin: Theme.spaceS
+            verticalCenter: parent.verticalCenter
+        }
         size: Theme.textCaption
         color: Theme.muted
     }

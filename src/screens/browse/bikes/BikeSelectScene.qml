@@ -7,9 +7,19 @@ DarkScreen {
 
     BikeSelectView {
         gridView: cards.view
-        singleBikeItem: Component { BikeCard {} }
-        multiBikeItem: Component { BikeCard { narrow: true } }
-        downloadIndicatorTemplate: Component { DownloadRing {} }
+        singleBikeItem: Component {
+            BikeCard {
+            }
+        }
+        multiBikeItem: Component {
+            BikeCard {
+                narrow: true
+            }
+        }
+        downloadIndicatorTemplate: Component {
+            DownloadRing {
+            }
+        }
         headerText: header.title
         singleGridButton: single
         multiGridButton: multi
@@ -35,7 +45,10 @@ DarkScreen {
 
     CardGrid {
         id: cards
-        anchors { fill: parent; topMargin: header.height }
+        anchors {
+            fill: parent
+            topMargin: header.height
+        }
         bottomPadding: 0
     }
 
@@ -73,9 +86,21 @@ DarkScreen {
                 y: Theme.spaceXS
                 width: parent.width - 2 * x
 
-                BikeOptionRow { id: download; name: "DownloadButton"; icon: "download" }
-                BikeOptionRow { id: video; name: "VideoButton"; icon: "play" }
-                BikeOptionRow { id: remove; name: "RemoveButton"; icon: "bin" }
+                BikeOptionRow {
+                    id: download
+                    name: "DownloadButton"
+                    icon: "download"
+                }
+                BikeOptionRow {
+                    id: video
+                    name: "VideoButton"
+                    icon: "play"
+                }
+                BikeOptionRow {
+                    id: remove
+                    name: "RemoveButton"
+                    icon: "bin"
+                }
             }
         }
     }

@@ -13,7 +13,11 @@ Element {
     clip: true
     scale: pressed ? Theme.pressedCardScale : 1
 
-    Behavior on scale { NumberAnimation { duration: Theme.pressDuration } }
+    Behavior on scale  {
+        NumberAnimation {
+            duration: Theme.pressDuration
+        }
+    }
 
     data: [
         Rectangle {
@@ -25,14 +29,23 @@ Element {
             anchors.fill: parent
             radius: Theme.radius
             color: root.pressed ? Theme.nightPressed : "transparent"
-            border { width: Theme.hairline; color: Theme.nightEdge }
+            border {
+                width: Theme.hairline
+                color: Theme.nightEdge
+            }
         },
         // Clipping is rectangular, so a frame in the screen's colour covers the corners.
         Rectangle {
-            anchors { fill: parent; margins: -Theme.radius }
+            anchors {
+                fill: parent
+                margins: -Theme.radius
+            }
             radius: 2 * Theme.radius
             color: "transparent"
-            border { width: Theme.radius; color: Theme.night }
+            border {
+                width: Theme.radius
+                color: Theme.night
+            }
         }
     ]
 }

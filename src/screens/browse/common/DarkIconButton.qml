@@ -5,5 +5,8 @@ import Orvex.Platform
 IconButton {
     iconColor: Theme.snow
     fill: selected ? Theme.snow : Theme.slate
-    border { width: Theme.hairline; color: Theme.nightLine }
+    border {
+        width: Theme.hairline
+        color: Theme.nightLine
+    }
 }

@@ -8,8 +8,17 @@ Rectangle {
     property color tone: Theme.night
 
     gradient: Gradient {
-        GradientStop { position: 0; color: Qt.alpha(root.tone, 0) }
-        GradientStop { position: 0.55; color: Qt.alpha(root.tone, 0.6 * root.tone.a) }
-        GradientStop { position: 1; color: root.tone }
+        GradientStop {
+            position: 0
+            color: Qt.alpha(root.tone, 0)
+        }
+        GradientStop {
+            position: 0.55
+            color: Qt.alpha(root.tone, 0.6 * root.tone.a)
+        }
+        GradientStop {
+            position: 1
+            color: root.tone
+        }
     }
 }

@@ -10,7 +10,7 @@ Icon {
     icon: "spinner"
     color: Theme.snow
 
-    NumberAnimation on rotation {
+    NumberAnimation on rotation  {
         from: 0
         to: 360
         duration: Theme.spinDuration

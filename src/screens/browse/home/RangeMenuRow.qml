@@ -12,7 +12,9 @@ Button {
 
     containmentMask: face
 
-    GridViewItem { preferredSize: Qt.size(720, 100) }
+    GridViewItem {
+        preferredSize: Qt.size(720, 100)
+    }
 
     Rectangle {
         id: face
@@ -32,7 +34,12 @@ Button {
 
         Label {
             name: "Text"
-            anchors { left: drawing.right; right: arrow.left; margins: Theme.spaceM; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: drawing.right
+                right: arrow.left
+                margins: Theme.spaceM
+                verticalCenter: parent.verticalCenter
+            }
             size: Theme.textBody
             weight: Font.Bold
             tracking: Theme.capitalsTracking
@@ -41,7 +48,11 @@ Button {
 
         Icon {
             id: arrow
-            anchors { right: parent.right; rightMargin: Theme.spaceM; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: Theme.spaceM
+                verticalCenter: parent.verticalCenter
+            }
             width: Theme.iconSizeSmall
             height: width
             icon: root.leads ? "forward" : "chevron-right"
@@ -49,7 +60,11 @@ Button {
         }
 
         Rectangle {
-            anchors { left: drawing.left; right: arrow.right; top: parent.top }
+            anchors {
+                left: drawing.left
+                right: arrow.right
+                top: parent.top
+            }
             height: Theme.hairline
             color: Theme.nightEdge
             visible: root.y > 1.5 * root.height

@@ -1,5 +1,4 @@
 pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvex.Platform
 import Orvex.BaseLib
@@ -14,12 +13,36 @@ DarkScreen {
         background: picture
         logo: logoFade
         menuItems: [
-            MenuEntry { name: "RANGE"; label: "APP_MENU_RANGE_SELECTION"; icon: Theme.icons + "motorcycle.svg" },
-            MenuEntry { name: "ACCESSORIES"; label: "APP_MENU_ACCESSORIES_CATALOGUE"; icon: Theme.icons + "bag.svg" },
-            MenuEntry { name: "VIDEOS"; label: "APP_MENU_VIDEOS"; icon: Theme.icons + "video.svg" },
-            MenuEntry { name: "BLOGS"; label: "APP_MENU_BLOGS"; icon: Theme.icons + "document.svg" },
-            MenuEntry { name: "DEALER"; label: "APP_MENU_CONTACT_A_DEALER"; icon: Theme.icons + "pin.svg" },
-            MenuEntry { name: "OpenSettings"; label: "APP_MENU_SETTINGS"; icon: Theme.icons + "settings.svg" }
+            MenuEntry {
+                name: "RANGE"
+                label: "APP_MENU_RANGE_SELECTION"
+                icon: Theme.icons + "motorcycle.svg"
+            },
+            MenuEntry {
+                name: "ACCESSORIES"
+                label: "APP_MENU_ACCESSORIES_CATALOGUE"
+                icon: Theme.icons + "bag.svg"
+            },
+            MenuEntry {
+                name: "VIDEOS"
+                label: "APP_MENU_VIDEOS"
+                icon: Theme.icons + "video.svg"
+            },
+            MenuEntry {
+                name: "BLOGS"
+                label: "APP_MENU_BLOGS"
+                icon: Theme.icons + "document.svg"
+            },
+            MenuEntry {
+                name: "DEALER"
+                label: "APP_MENU_CONTACT_A_DEALER"
+                icon: Theme.icons + "pin.svg"
+            },
+            MenuEntry {
+                name: "OpenSettings"
+                label: "APP_MENU_SETTINGS"
+                icon: Theme.icons + "settings.svg"
+            }
         ]
     }
 
@@ -51,7 +74,10 @@ DarkScreen {
         }
 
         Rectangle {
-            anchors { top: fade.bottom; bottom: parent.bottom }
+            anchors {
+                top: fade.bottom
+                bottom: parent.bottom
+            }
             width: parent.width
             color: Theme.night
         }
@@ -64,20 +90,31 @@ DarkScreen {
         width: mark.width
         height: mark.height
 
-        BaseFadeTransitionBehavior { id: logoFade }
+        BaseFadeTransitionBehavior {
+            id: logoFade
+        }
 
-        Wordmark { id: mark }
+        Wordmark {
+            id: mark
+        }
     }
 
     GridLayoutGroup {
         id: rows
         name: "Rows"
-        anchors { bottom: parent.bottom; bottomMargin: Theme.spaceS }
+        anchors {
+            bottom: parent.bottom
+            bottomMargin: Theme.spaceS
+        }
 
         GridView {
             id: grid
             gridGroup: rows
-            gridViewItem: Component { RangeMenuRow { share: root.landscape ? 0.53 : 1 } }
+            gridViewItem: Component {
+                RangeMenuRow {
+                    share: root.landscape ? 0.53 : 1
+                }
+            }
         }
     }
 }

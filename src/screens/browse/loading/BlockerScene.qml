@@ -7,5 +7,6 @@ Element {
     anchors.fill: parent
     blocksInput: true
 
-    BlockerView {}
+    BlockerView {
+    }
 }

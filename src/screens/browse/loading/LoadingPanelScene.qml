@@ -19,7 +19,11 @@ Panel {
 
     // Only the start-up screen is opaque; later the panel is a veil over another screen.
     Wordmark {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 2 * Theme.spaceXL }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: parent.verticalCenter
+            bottomMargin: 2 * Theme.spaceXL
+        }
         size: Theme.textDisplay
         opacity: Math.floor(root.color.a)
     }
@@ -27,7 +31,11 @@ Panel {
     Label {
         id: progress
         name: "ProgressLabel"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: Theme.touchTarget }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            top: parent.verticalCenter
+            topMargin: Theme.touchTarget
+        }
         size: Theme.textSmall
         weight: Font.DemiBold
         tracking: Theme.capitalsTracking
@@ -53,7 +61,7 @@ Panel {
         height: track.height
         color: Theme.accent
 
-        NumberAnimation on travel {
+        NumberAnimation on travel  {
             from: 0
             to: 1
             duration: 1.5 * Theme.spinDuration

@@ -76,6 +76,9 @@ Element {
         x: parent.width - width - Theme.margin
         y: root.landscape ? parent.height - height - Theme.spaceL : (Theme.headerHeight - height) / 2
         fill: Theme.slate
-        border { width: Theme.hairline; color: Theme.nightLine }
+        border {
+            width: Theme.hairline
+            color: Theme.nightLine
+        }
     }
 }

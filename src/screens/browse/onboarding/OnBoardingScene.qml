@@ -7,8 +7,15 @@ DarkScreen {
 
     OnBoardingView {
         videoTexture: video
-        layoutPortrait: Component { OnBoardingCaptions {} }
-        layoutLandscape: Component { OnBoardingCaptions { landscape: true } }
+        layoutPortrait: Component {
+            OnBoardingCaptions {
+            }
+        }
+        layoutLandscape: Component {
+            OnBoardingCaptions {
+                landscape: true
+            }
+        }
     }
 
     // Taller than any video, so that it is the width that the picture is fitted to.

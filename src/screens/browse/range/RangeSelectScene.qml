@@ -19,10 +19,19 @@ DarkScreen {
 
     CardGrid {
         id: tiles
-        anchors { fill: parent; topMargin: header.height }
+        anchors {
+            fill: parent
+            topMargin: header.height
+        }
         bottomPadding: Theme.spaceM
-        cells { columns: 2; spacing: Qt.size(12, 12) }
-        card: Component { RangeTile {} }
+        cells {
+            columns: 2
+            spacing: Qt.size(12, 12)
+        }
+        card: Component {
+            RangeTile {
+            }
+        }
     }
 
     DarkScreen {
@@ -39,7 +48,10 @@ DarkScreen {
         CardGrid {
             id: subTiles
             width: parent.width
-            card: Component { RangeSubTile {} }
+            card: Component {
+                RangeSubTile {
+                }
+            }
         }
     }
 }

@@ -5,11 +5,18 @@ import Orvex.Browse
 Button {
     GridViewItem {
         preferredSize: Qt.size(720, 180)
-        preferredColSize { x: 1; y: 2 }
+        preferredColSize {
+            x: 1
+            y: 2
+        }
     }
 
     CardFace {
-        anchors { leftMargin: Theme.spaceM; rightMargin: Theme.spaceM; topMargin: Theme.spaceS }
+        anchors {
+            leftMargin: Theme.spaceM
+            rightMargin: Theme.spaceM
+            topMargin: Theme.spaceS
+        }
 
         Picture {
             id: picture
@@ -21,7 +28,12 @@ Button {
 
         Label {
             name: "Text"
-            anchors { left: picture.right; right: parent.right; margins: Theme.spaceM; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: picture.right
+                right: parent.right
+                margins: Theme.spaceM
+                verticalCenter: parent.verticalCenter
+            }
             weight: Font.Bold
             color: Theme.snow
         }

@@ -8,7 +8,8 @@ Button {
 
     readonly property bool wide: width > 2 * height
 
-    GridViewItem {}
+    GridViewItem {
+    }
 
     CardFace {
         fill: Theme.night
@@ -18,7 +19,9 @@ Button {
             width: parent.width - x
             height: parent.height
 
-            CoverPicture { zoom: root.wide ? 1 : 1.3 }
+            CoverPicture {
+                zoom: root.wide ? 1 : 1.3
+            }
         }
 
         // Hides the picture's left edge.
@@ -39,7 +42,13 @@ Button {
 
         Label {
             name: "Text"
-            anchors { left: parent.left; right: arrow.left; bottom: parent.bottom; margins: Theme.spaceM; rightMargin: Theme.spaceXS }
+            anchors {
+                left: parent.left
+                right: arrow.left
+                bottom: parent.bottom
+                margins: Theme.spaceM
+                rightMargin: Theme.spaceXS
+            }
             size: Theme.textSmall
             weight: Font.Bold
             tracking: Theme.capitalsTracking
@@ -48,7 +57,11 @@ Button {
 
         Icon {
             id: arrow
-            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spaceM - Theme.hairline }
+            anchors {
+                right: parent.right
+                bottom: parent.bottom
+                margins: Theme.spaceM - Theme.hairline
+            }
             width: Theme.iconSizeSmall
             height: width
             icon: "forward"

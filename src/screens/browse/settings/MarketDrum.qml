@@ -16,7 +16,10 @@ Item {
         height: markets.defaultRowHeight
         radius: height / 2
         color: Theme.slate
-        border { width: Theme.hairline; color: Theme.nightLine }
+        border {
+            width: Theme.hairline
+            color: Theme.nightLine
+        }
     }
 
     ScrollList {

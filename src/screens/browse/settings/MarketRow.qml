@@ -8,7 +8,13 @@ Element {
 
     Label {
         name: "Label"
-        anchors { left: parent.left; right: select.left; leftMargin: Theme.spaceL; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: parent.left
+            right: select.left
+            leftMargin: Theme.spaceL
+            rightMargin: Theme.spaceS
+            verticalCenter: parent.verticalCenter
+        }
         size: Theme.textHeading
         weight: Font.Bold
         color: Theme.snow
@@ -16,7 +22,11 @@ Element {
 
     Icon {
         name: "Selected"
-        anchors { right: parent.right; rightMargin: Theme.spaceL; verticalCenter: parent.verticalCenter }
+        anchors {
+            right: parent.right
+            rightMargin: Theme.spaceL
+            verticalCenter: parent.verticalCenter
+        }
         icon: "check"
         color: Theme.accent
     }
@@ -24,6 +34,10 @@ Element {
     PillButton {
         id: select
         name: "SelectButton"
-        anchors { right: parent.right; rightMargin: Theme.spaceM; verticalCenter: parent.verticalCenter }
+        anchors {
+            right: parent.right
+            rightMargin: Theme.spaceM
+            verticalCenter: parent.verticalCenter
+        }
     }
 }

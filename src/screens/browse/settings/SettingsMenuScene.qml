@@ -11,9 +11,21 @@ DarkScreen {
         headerText: header.title
         versionText: version
         menuItems: [
-            MenuEntry { name: "LANGUAGE"; label: "APP_COUNTRY_SELECT"; icon: Theme.icons + "globe.svg" },
-            MenuEntry { name: "TERMS"; label: "APP_T&C'S_T&C'S"; icon: Theme.icons + "info.svg" },
-            MenuEntry { name: "BLOGS"; label: "APP_MENU_BLOGS"; icon: Theme.icons + "document.svg" }
+            MenuEntry {
+                name: "LANGUAGE"
+                label: "APP_COUNTRY_SELECT"
+                icon: Theme.icons + "globe.svg"
+            },
+            MenuEntry {
+                name: "TERMS"
+                label: "APP_T&C'S_T&C'S"
+                icon: Theme.icons + "info.svg"
+            },
+            MenuEntry {
+                name: "BLOGS"
+                label: "APP_MENU_BLOGS"
+                icon: Theme.icons + "document.svg"
+            }
         ]
     }
 
@@ -32,18 +44,30 @@ DarkScreen {
 
     CardGrid {
         id: tiles
-        anchors { top: header.bottom; bottom: footer.top }
+        anchors {
+            top: header.bottom
+            bottom: footer.top
+        }
         width: parent.width
         bottomPadding: 0
-        card: Component { SettingsTile {} }
+        card: Component {
+            SettingsTile {
+            }
+        }
     }
 
     Column {
         id: footer
-        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.spaceL }
+        anchors {
+            left: parent.left
+            bottom: parent.bottom
+            margins: Theme.spaceL
+        }
         spacing: Theme.spaceS
 
-        Wordmark { size: Theme.textBody }
+        Wordmark {
+            size: Theme.textBody
+        }
 
         Label {
             id: version

@@ -14,10 +14,16 @@ DarkScreen {
 
     MarketDrum {
         id: drum
-        anchors { centerIn: parent; verticalCenterOffset: header.height / 2 - (root.landscape ? 0 : Theme.spaceXL) }
+        anchors {
+            centerIn: parent
+            verticalCenterOffset: header.height / 2 - (root.landscape ? 0 : Theme.spaceXL)
+        }
         width: Math.min(parent.width - 2 * Theme.margin, Theme.dialogWideWidth)
         maximumHeight: parent.height - header.height
-        row: Component { MarketRow {} }
+        row: Component {
+            MarketRow {
+            }
+        }
     }
 
     ScreenHeader {

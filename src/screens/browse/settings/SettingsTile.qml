@@ -7,15 +7,28 @@ Button {
 
     GridViewItem {
         preferredSize: Qt.size(720, 176)
-        preferredColSize { x: 1; y: 2 }
-        maxColSize { x: 1; y: 2 }
+        preferredColSize {
+            x: 1
+            y: 2
+        }
+        maxColSize {
+            x: 1
+            y: 2
+        }
     }
 
     ButtonFace {
-        anchors { leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.spaceS }
+        anchors {
+            leftMargin: Theme.margin
+            rightMargin: Theme.margin
+            bottomMargin: Theme.spaceS
+        }
         radius: Theme.radius
         fill: Theme.slate
-        border { width: Theme.hairline; color: Theme.nightEdge }
+        border {
+            width: Theme.hairline
+            color: Theme.nightEdge
+        }
         scale: root.pressed ? Theme.pressedCardScale : 1
 
         Icon {
@@ -28,7 +41,12 @@ Button {
 
         Label {
             name: "Text"
-            anchors { left: drawing.right; right: arrow.left; margins: Theme.margin; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: drawing.right
+                right: arrow.left
+                margins: Theme.margin
+                verticalCenter: parent.verticalCenter
+            }
             weight: Font.Bold
             tracking: Theme.capitalsTracking
             color: Theme.snow
@@ -36,7 +54,11 @@ Button {
 
         Icon {
             id: arrow
-            anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: Theme.margin
+                verticalCenter: parent.verticalCenter
+            }
             width: Theme.iconSizeSmall
             height: width
             icon: "chevron-right"

@@ -30,15 +30,24 @@ DarkScreen {
     Scroller {
         id: scroller
         name: "ScrollView"
-        anchors { fill: parent; topMargin: header.height }
+        anchors {
+            fill: parent
+            topMargin: header.height
+        }
         markColor: Theme.nightMuted
 
         content: Column {
             x: (root.width - width) / 2
             width: Math.min(root.width - 2 * Theme.margin, Theme.dialogWideWidth)
 
-            TermsText { id: first; name: "Body1" }
-            TermsText { id: second; name: "Body2" }
+            TermsText {
+                id: first
+                name: "Body1"
+            }
+            TermsText {
+                id: second
+                name: "Body2"
+            }
         }
     }
 }

@@ -17,6 +17,10 @@ TextElement {
         wrapMode: Text.Wrap
         lineHeight: Theme.readingLineHeight
         color: Theme.nightMuted
-        font { family: Theme.fontFamily; pixelSize: Theme.textSmall; hintingPreference: Font.PreferNoHinting }
+        font {
+            family: Theme.fontFamily
+            pixelSize: Theme.textSmall
+            hintingPreference: Font.PreferNoHinting
+        }
     }
 }

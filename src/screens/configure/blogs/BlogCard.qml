@@ -6,7 +6,10 @@ import Orvex.Browse
 Button {
     GridViewItem {
         preferredSize: Qt.size(340, 400)
-        preferredColSize { x: 2; y: 3 }
+        preferredColSize {
+            x: 2
+            y: 3
+        }
     }
 
     CardFace {
@@ -26,7 +29,12 @@ Button {
 
         Label {
             name: "Title"
-            anchors { left: parent.left; right: parent.right; top: thumb.bottom; margins: Theme.spaceS }
+            anchors {
+                left: parent.left
+                right: parent.right
+                top: thumb.bottom
+                margins: Theme.spaceS
+            }
             size: Theme.textSmall
             weight: Font.Bold
             wraps: true

@@ -23,15 +23,26 @@ DarkScreen {
 
     CardGrid {
         id: cards
-        anchors { fill: parent; topMargin: header.height }
+        anchors {
+            fill: parent
+            topMargin: header.height
+        }
         cells.spacing: Qt.size(Theme.cardGap, Theme.cardGap)
-        card: Component { BlogCard {} }
+        card: Component {
+            BlogCard {
+            }
+        }
     }
 
     Label {
         id: empty
         name: "NoItemsText"
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.spaceL }
+        anchors {
+            left: parent.left
+            right: parent.right
+            verticalCenter: parent.verticalCenter
+            margins: Theme.spaceL
+        }
         horizontalAlignment: Text.AlignHCenter
         wraps: true
         color: Theme.nightMuted

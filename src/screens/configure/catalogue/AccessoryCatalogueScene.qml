@@ -23,8 +23,14 @@ DarkScreen {
 
     CardGrid {
         id: cards
-        anchors { fill: parent; topMargin: header.height }
-        card: Component { CatalogueCard {} }
+        anchors {
+            fill: parent
+            topMargin: header.height
+        }
+        card: Component {
+            CatalogueCard {
+            }
+        }
     }
 
     Label {
@@ -51,7 +57,10 @@ DarkScreen {
 
             ButtonFace {
                 fill: Theme.slate
-                border { width: Theme.hairline; color: Theme.nightLine }
+                border {
+                    width: Theme.hairline
+                    color: Theme.nightLine
+                }
             }
 
             Row {
@@ -82,8 +91,13 @@ DarkScreen {
 
     CatalogueDetails {
         id: details
-        anchors { fill: parent; topMargin: header.height }
+        anchors {
+            fill: parent
+            topMargin: header.height
+        }
     }
 
-    FilterPopup { id: popup }
+    FilterPopup {
+        id: popup
+    }
 }

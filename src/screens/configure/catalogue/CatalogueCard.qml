@@ -9,8 +9,14 @@ Button {
 
     GridViewItem {
         preferredSize: Qt.size(300, 440)
-        preferredColSize { x: 2; y: 3 }
-        maxColSize { x: 4; y: 5 }
+        preferredColSize {
+            x: 2
+            y: 3
+        }
+        maxColSize {
+            x: 4
+            y: 5
+        }
     }
 
     CardFace {
@@ -27,7 +33,9 @@ Button {
             width: parent.width
             height: parent.height - details.height
 
-            Spotlight { anchors.fill: parent }
+            Spotlight {
+                anchors.fill: parent
+            }
 
             Icon {
                 anchors.centerIn: parent
@@ -41,7 +49,10 @@ Button {
             Picture {
                 id: picture
                 name: "Icon"
-                anchors { fill: parent; margins: Theme.spaceS }
+                anchors {
+                    fill: parent
+                    margins: Theme.spaceS
+                }
             }
         }
 
@@ -74,7 +85,10 @@ Button {
                 }
             }
 
-            Item { width: 1; height: Theme.textTiny * Theme.lineHeight + Theme.spaceXS }
+            Item {
+                width: 1
+                height: Theme.textTiny * Theme.lineHeight + Theme.spaceXS
+            }
 
             Item {
                 width: parent.width
@@ -82,7 +96,10 @@ Button {
 
                 Label {
                     name: "Price"
-                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    anchors {
+                        left: parent.left
+                        verticalCenter: parent.verticalCenter
+                    }
                     size: Theme.textBody
                     weight: Font.ExtraBold
                     color: Theme.snow
@@ -90,7 +107,10 @@ Button {
 
                 DisclaimerTag {
                     name: "Disclaimer"
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    anchors {
+                        right: parent.right
+                        verticalCenter: parent.verticalCenter
+                    }
                     active: false
                 }
             }

@@ -27,7 +27,10 @@ Panel {
 
     Scroller {
         id: scroller
-        anchors { fill: parent; bottomMargin: dealer.height + 2 * Theme.margin }
+        anchors {
+            fill: parent
+            bottomMargin: dealer.height + 2 * Theme.margin
+        }
         markColor: Theme.nightMuted
         content: Element {
             name: "Content"
@@ -42,7 +45,9 @@ Panel {
                     width: parent.width
                     height: Math.min(0.8 * width, 0.45 * root.height)
 
-                    Spotlight { anchors.fill: parent }
+                    Spotlight {
+                        anchors.fill: parent
+                    }
 
                     Icon {
                         anchors.centerIn: parent
@@ -56,7 +61,10 @@ Panel {
                     Picture {
                         id: picture
                         name: "Thumb"
-                        anchors { fill: parent; margins: Theme.spaceM }
+                        anchors {
+                            fill: parent
+                            margins: Theme.spaceM
+                        }
                     }
                 }
 

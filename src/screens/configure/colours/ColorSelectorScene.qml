@@ -20,19 +20,32 @@ GlassCard {
     ColorSelectorView {
         selectText: caption
         colorBar: bar
-        swatchTemplate: Component { ColorSwatch {} }
+        swatchTemplate: Component {
+            ColorSwatch {
+            }
+        }
     }
 
     ChoiceLabel {
         id: caption
         name: "SelectText"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.cardGap }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: parent.top
+            bottomMargin: Theme.cardGap
+        }
 
-        BaseFadeTransitionBehavior {}
+        BaseFadeTransitionBehavior {
+        }
 
         // The bike's shadow or the camera picture may lie behind it.
         Rectangle {
-            anchors { fill: parent; margins: -Theme.spaceXS / 2; leftMargin: -Theme.spaceS; rightMargin: -Theme.spaceS }
+            anchors {
+                fill: parent
+                margins: -Theme.spaceXS / 2
+                leftMargin: -Theme.spaceS
+                rightMargin: -Theme.spaceS
+            }
             z: -1
             radius: height / 2
             color: Theme.glass

@@ -10,7 +10,10 @@ Button {
 
     Picture {
         name: "Image"
-        anchors { fill: parent; margins: Theme.cardGap + Theme.hairline }
+        anchors {
+            fill: parent
+            margins: Theme.cardGap + Theme.hairline
+        }
         source: Theme.icons + "swatch.svg"
         fillMode: Image.PreserveAspectCrop
         radius: width / 2
@@ -21,18 +24,28 @@ Button {
             anchors.fill: parent
             radius: width / 2
             color: "transparent"
-            border { width: Theme.hairline; color: Theme.swatchEdge }
+            border {
+                width: Theme.hairline
+                color: Theme.swatchEdge
+            }
         }
     }
 
     Panel {
         name: "SelectedImage"
-        anchors { fill: parent; margins: Theme.spaceXS - Theme.hairline }
+        anchors {
+            fill: parent
+            margins: Theme.spaceXS - Theme.hairline
+        }
         opacity: 0
         radius: width / 2
         color: "transparent"
-        border { width: 1.5 * Theme.hairline; color: Theme.ink }
+        border {
+            width: 1.5 * Theme.hairline
+            color: Theme.ink
+        }
 
-        BaseFadeTransitionBehavior {}
+        BaseFadeTransitionBehavior {
+        }
     }
 }

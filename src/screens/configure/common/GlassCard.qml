@@ -5,6 +5,9 @@ import Orvex.Platform
 Panel {
     color: Theme.glass
     radius: Theme.radius
-    border { width: Theme.hairline; color: Theme.line }
+    border {
+        width: Theme.hairline
+        color: Theme.line
+    }
     blocksInput: true
 }

@@ -21,7 +21,10 @@ PointerArea {
         hintText: hint
         thumb: knob
         line: travelled
-        dot: Component { FeatureDot {} }
+        dot: Component {
+            FeatureDot {
+            }
+        }
         techButton: tech
     }
 
@@ -51,23 +54,40 @@ PointerArea {
         sizeDelta: Qt.point(Theme.spaceL, Theme.spaceL)
         radius: Theme.spaceL / 2
         color: Theme.accent
-        border { width: 1.5 * Theme.hairline; color: Theme.snow }
+        border {
+            width: 1.5 * Theme.hairline
+            color: Theme.snow
+        }
         scale: track.pressed ? 1.15 : 1
 
-        Behavior on scale { NumberAnimation { duration: Theme.pressDuration } }
+        Behavior on scale  {
+            NumberAnimation {
+                duration: Theme.pressDuration
+            }
+        }
     }
 
     ChoiceLabel {
         id: hint
         name: "HintText"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.cardGap }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: parent.top
+            bottomMargin: Theme.cardGap
+        }
         capitals: true
 
-        BaseFadeTransitionBehavior {}
+        BaseFadeTransitionBehavior {
+        }
 
         // The bike's shadow may lie behind it.
         Rectangle {
-            anchors { fill: parent; margins: -Theme.spaceXS / 2; leftMargin: -Theme.spaceS; rightMargin: -Theme.spaceS }
+            anchors {
+                fill: parent
+                margins: -Theme.spaceXS / 2
+                leftMargin: -Theme.spaceS
+                rightMargin: -Theme.spaceS
+            }
             z: -1
             radius: height / 2
             color: Theme.glass
@@ -76,6 +96,10 @@ PointerArea {
 
     TechButton {
         id: tech
-        anchors { left: parent.right; leftMargin: track.techGap; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: parent.right
+            leftMargin: track.techGap
+            verticalCenter: parent.verticalCenter
+        }
     }
 }

@@ -10,12 +10,16 @@ FadeButton {
     width: Math.max(first.implicitWidth, second.implicitWidth) + 2 * Theme.spaceM
     height: Theme.touchTarget
 
-    BaseFadeTransitionBehavior {}
+    BaseFadeTransitionBehavior {
+    }
 
     ButtonFace {
         radius: height / 2
         fill: root.selected ? Theme.accent : Theme.ink
-        border { width: Theme.hairline; color: root.selected ? Theme.accent : Theme.nightLine }
+        border {
+            width: Theme.hairline
+            color: root.selected ? Theme.accent : Theme.nightLine
+        }
 
         Column {
             anchors.centerIn: parent

@@ -11,7 +11,10 @@ Element {
     ConfigureListView {
         scroll: scroller
         card: ground
-        rowTemplate: Component { ConfigureListRow {} }
+        rowTemplate: Component {
+            ConfigureListRow {
+            }
+        }
     }
 
     DetailsTween {
@@ -31,7 +34,11 @@ Element {
 
         Scroller {
             id: scroller
-            anchors { fill: parent; topMargin: Theme.spaceXS; bottomMargin: Theme.spaceXS }
+            anchors {
+                fill: parent
+                topMargin: Theme.spaceXS
+                bottomMargin: Theme.spaceXS
+            }
             content: Column {
                 id: rows
                 width: scroller.width

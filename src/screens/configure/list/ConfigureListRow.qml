@@ -25,7 +25,11 @@ Button {
     }
 
     Rectangle {
-        anchors { fill: parent; leftMargin: Theme.hairline; rightMargin: Theme.hairline }
+        anchors {
+            fill: parent
+            leftMargin: Theme.hairline
+            rightMargin: Theme.hairline
+        }
         color: Theme.mist
         visible: root.pressed
     }
@@ -81,9 +85,17 @@ Button {
         height: item.collapsedSize
 
         ButtonFace {
-            anchors { leftMargin: Theme.spaceXS; rightMargin: Theme.spaceS; topMargin: Theme.spaceS; bottomMargin: Theme.spaceS }
+            anchors {
+                leftMargin: Theme.spaceXS
+                rightMargin: Theme.spaceS
+                topMargin: Theme.spaceS
+                bottomMargin: Theme.spaceS
+            }
             fill: add.selected ? Theme.paper : Theme.mist
-            border { width: Theme.hairline; color: add.selected ? Theme.accent : Theme.line }
+            border {
+                width: Theme.hairline
+                color: add.selected ? Theme.accent : Theme.line
+            }
 
             Label {
                 id: action
@@ -113,8 +125,17 @@ Button {
         }
 
         Rectangle {
-            anchors { left: remark.left; right: parent.right; top: remark.bottom; bottom: parent.bottom }
-            anchors { rightMargin: Theme.spaceS; topMargin: Theme.spaceM; bottomMargin: Theme.spaceM }
+            anchors {
+                left: remark.left
+                right: parent.right
+                top: remark.bottom
+                bottom: parent.bottom
+            }
+            anchors {
+                rightMargin: Theme.spaceS
+                topMargin: Theme.spaceM
+                bottomMargin: Theme.spaceM
+            }
             radius: Theme.radiusSmall
             color: details.pressed ? Theme.line : Theme.mist
 
@@ -122,12 +143,21 @@ Button {
                 x: Theme.spaceS
                 anchors.verticalCenter: parent.verticalCenter
 
-                PartNumberLine { id: number }
-                DisclaimerTag { id: detailsTag; name: "DetailsDisclaimer" }
+                PartNumberLine {
+                    id: number
+                }
+                DisclaimerTag {
+                    id: detailsTag
+                    name: "DetailsDisclaimer"
+                }
             }
 
             Icon {
-                anchors { right: parent.right; rightMargin: Theme.spaceXS; verticalCenter: parent.verticalCenter }
+                anchors {
+                    right: parent.right
+                    rightMargin: Theme.spaceXS
+                    verticalCenter: parent.verticalCenter
+                }
                 width: Theme.iconSizeSmall
                 height: width
                 icon: "chevron-right"
@@ -137,8 +167,15 @@ Button {
 
     Panel {
         name: "Line"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        anchors { leftMargin: root.textX; rightMargin: Theme.spaceS }
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+        }
+        anchors {
+            leftMargin: root.textX
+            rightMargin: Theme.spaceS
+        }
         height: Theme.hairline
         color: Theme.line
     }

@@ -12,7 +12,8 @@ Panel {
     radius: height / 2
     color: Theme.scrim
 
-    MissingAccessoryIconOverlay {}
+    MissingAccessoryIconOverlay {
+    }
 
     Row {
         id: content

@@ -32,7 +32,11 @@ Element {
 
         Scroller {
             id: reading
-            anchors { fill: parent; margins: Theme.margin; bottomMargin: action.height + 2 * Theme.margin }
+            anchors {
+                fill: parent
+                margins: Theme.margin
+                bottomMargin: action.height + 2 * Theme.margin
+            }
             content: Column {
                 id: story
                 width: reading.width
@@ -79,7 +83,12 @@ Element {
         Button {
             id: action
             name: "AddButton"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                margins: Theme.margin
+            }
             height: Theme.touchTarget
 
             ButtonFace {
@@ -89,8 +98,17 @@ Element {
                     anchors.centerIn: parent
                     spacing: Theme.spaceXS
 
-                    Icon { icon: "minus"; width: Theme.iconSizeSmall; height: width }
-                    Icon { icon: "plus"; width: Theme.iconSizeSmall; height: width; color: Theme.snow }
+                    Icon {
+                        icon: "minus"
+                        width: Theme.iconSizeSmall
+                        height: width
+                    }
+                    Icon {
+                        icon: "plus"
+                        width: Theme.iconSizeSmall
+                        height: width
+                        color: Theme.snow
+                    }
 
                     Label {
                         name: "Text"

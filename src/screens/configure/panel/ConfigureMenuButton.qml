@@ -20,12 +20,23 @@ Button {
     }
 
     component Caption: ChoiceLabel {
-        anchors { fill: parent; leftMargin: Theme.spaceS; rightMargin: Theme.spaceXS }
+        anchors {
+            fill: parent
+            leftMargin: Theme.spaceS
+            rightMargin: Theme.spaceXS
+        }
         verticalAlignment: Text.AlignVCenter
         wraps: true
         maximumLines: 2
     }
 
-    Caption { id: normal; name: "Label" }
-    Caption { id: chosen; name: "LabelSelected"; color: Theme.snow }
+    Caption {
+        id: normal
+        name: "Label"
+    }
+    Caption {
+        id: chosen
+        name: "LabelSelected"
+        color: Theme.snow
+    }
 }

@@ -9,16 +9,24 @@ Element {
     name: "ConfigurePanelFade"
     anchors.fill: parent
 
-    ConfigureExploreFadeComponent {}
+    ConfigureExploreFadeComponent {
+    }
 
     Element {
         id: panel
         name: "ConfigurePanel"
-        anchors { fill: parent; topMargin: Theme.headerHeight; bottomMargin: Theme.spaceM }
+        anchors {
+            fill: parent
+            topMargin: Theme.headerHeight
+            bottomMargin: Theme.spaceM
+        }
 
         ConfigurePanelView {
             panelsContainer: panels
-            listViewTemplate: Component { ConfigureList {} }
+            listViewTemplate: Component {
+                ConfigureList {
+                }
+            }
         }
 
         GlassCard {
@@ -30,7 +38,10 @@ Element {
 
             ConfigureMenuView {
                 scroll: buttons
-                itemTemplate: Component { ConfigureMenuButton {} }
+                itemTemplate: Component {
+                    ConfigureMenuButton {
+                    }
+                }
             }
 
             ListTween {
@@ -45,7 +56,10 @@ Element {
             Scroller {
                 id: buttons
                 name: "Buttons"
-                anchors { fill: parent; margins: Theme.spaceXS }
+                anchors {
+                    fill: parent
+                    margins: Theme.spaceXS
+                }
                 content: Column {
                     id: entries
                     width: buttons.width
@@ -67,7 +81,8 @@ Element {
                 anchorMin: Qt.point(0, 0)
                 anchorMax: Qt.point(0.6, 1)
 
-                ConfigureDetails {}
+                ConfigureDetails {
+                }
             }
         }
     }

@@ -35,7 +35,9 @@ Element {
         name: "Background"
         anchors.fill: parent
 
-        ShareWipe { id: wipe }
+        ShareWipe {
+            id: wipe
+        }
     }
 
     ScreenHeader {
@@ -48,8 +50,7 @@ Element {
     Item {
         id: stage
 
-        readonly property real aspect: picture.hasPicture ? picture.pictureSize.width / picture.pictureSize.height
-                                                           : root.width / Math.max(root.height, 1)
+        readonly property real aspect: picture.hasPicture ? picture.pictureSize.width / picture.pictureSize.height : root.width / Math.max(root.height, 1)
 
         x: Theme.margin
         y: header.height
@@ -83,11 +84,35 @@ Element {
         x: root.landscape ? root.width - width - Theme.margin : (root.width - width) / 2
         y: root.landscape ? header.height + (root.height - header.height - height) / 2 : root.height - height - Theme.spaceL
 
-        ShareTarget { id: more; name: "DefaultappButton"; icon: root.themeIcons + "share.svg" }
-        ShareTarget { id: email; name: "EmailButton"; icon: Qt.resolvedUrl("icons/mail.svg") }
-        ShareTarget { id: save; name: "PhotoLibraryButton"; icon: root.themeIcons + "download.svg" }
-        ShareTarget { name: "FacebookButton"; icon: Qt.resolvedUrl("icons/people.svg"); label.text: "Facebook" }
-        ShareTarget { name: "TwitterButton"; icon: Qt.resolvedUrl("icons/post.svg"); label.text: "Twitter" }
-        ShareTarget { name: "WhatsappButton"; icon: Qt.resolvedUrl("icons/chat.svg"); label.text: "WhatsApp" }
+        ShareTarget {
+            id: more
+            name: "DefaultappButton"
+            icon: root.themeIcons + "share.svg"
+        }
+        ShareTarget {
+            id: email
+            name: "EmailButton"
+            icon: Qt.resolvedUrl("icons/mail.svg")
+        }
+        ShareTarget {
+            id: save
+            name: "PhotoLibraryButton"
+            icon: root.themeIcons + "download.svg"
+        }
+        ShareTarget {
+            name: "FacebookButton"
+            icon: Qt.resolvedUrl("icons/people.svg")
+            label.text: "Facebook"
+        }
+        ShareTarget {
+            name: "TwitterButton"
+            icon: Qt.resolvedUrl("icons/post.svg")
+            label.text: "Twitter"
+        }
+        ShareTarget {
+            name: "WhatsappButton"
+            icon: Qt.resolvedUrl("icons/chat.svg")
+            label.text: "WhatsApp"
+        }
     }
 }

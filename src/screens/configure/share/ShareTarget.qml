@@ -17,10 +17,17 @@ Button {
         height: width
         radius: width / 2
         color: root.pressed ? Theme.nightPressed : Theme.slate
-        border { width: Theme.hairline; color: Theme.nightLine }
+        border {
+            width: Theme.hairline
+            color: Theme.nightLine
+        }
         scale: root.pressed ? Theme.pressedScale : 1
 
-        Behavior on scale { NumberAnimation { duration: Theme.pressDuration } }
+        Behavior on scale  {
+            NumberAnimation {
+                duration: Theme.pressDuration
+            }
+        }
 
         Icon {
             id: drawing

@@ -10,14 +10,25 @@ Element {
     height: Theme.roundButton
 
     component Action: IconButton {
-        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        anchors {
+            right: parent.right
+            verticalCenter: parent.verticalCenter
+        }
         active: false
         fill: Theme.paper
-        image { width: Theme.iconSizeSmall; height: Theme.iconSizeSmall }
+        image {
+            width: Theme.iconSizeSmall
+            height: Theme.iconSizeSmall
+        }
     }
 
     Rectangle {
-        anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; rightMargin: Theme.spaceM }
+        anchors {
+            left: parent.left
+            right: parent.right
+            leftMargin: Theme.margin
+            rightMargin: Theme.spaceM
+        }
         height: Theme.hairline
         color: Theme.line
         visible: root.y > 0
@@ -25,11 +36,20 @@ Element {
 
     Element {
         name: "Layout"
-        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.spaceXS }
+        anchors {
+            fill: parent
+            leftMargin: Theme.margin
+            rightMargin: Theme.spaceXS
+        }
 
         Element {
             name: "Container"
-            anchors { left: parent.left; right: price.left; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: parent.left
+                right: price.left
+                rightMargin: Theme.spaceS
+                verticalCenter: parent.verticalCenter
+            }
             height: title.height + (number.active ? number.height : 0)
 
             Label {
@@ -47,7 +67,11 @@ Element {
 
             DisclaimerTag {
                 name: "Disclaimer"
-                anchors { left: number.right; leftMargin: Theme.cardGap; verticalCenter: number.verticalCenter }
+                anchors {
+                    left: number.right
+                    leftMargin: Theme.cardGap
+                    verticalCenter: number.verticalCenter
+                }
                 maximumWidth: parent.width - x
             }
         }
@@ -55,13 +79,28 @@ Element {
         Label {
             id: price
             name: "Price"
-            anchors { right: bin.left; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: bin.left
+                verticalCenter: parent.verticalCenter
+            }
             size: Theme.textSmall
             weight: Font.Medium
         }
 
-        Action { id: bin; name: "Bin"; icon: "bin" }
-        Action { name: "Redo"; icon: "redo" }
-        Action { id: bundled; name: "Bundled"; icon: "link"; iconColor: Theme.muted }
+        Action {
+            id: bin
+            name: "Bin"
+            icon: "bin"
+        }
+        Action {
+            name: "Redo"
+            icon: "redo"
+        }
+        Action {
+            id: bundled
+            name: "Bundled"
+            icon: "link"
+            iconColor: Theme.muted
+        }
     }
 }

@@ -1,5 +1,4 @@
 pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvex.Platform
 import Orvex.Browse
@@ -21,7 +20,10 @@ Panel {
         width: (root.summaryWidth - Theme.cardGap) / 2
         fill: Theme.paper
         textColor: Theme.ink
-        border { width: Theme.hairline; color: Theme.line }
+        border {
+            width: Theme.hairline
+            color: Theme.line
+        }
     }
 
     ShopList {
@@ -39,7 +41,10 @@ Panel {
         bookText: ride.label
         shareText: share.label
         listScroll: scroller
-        listItemTemplate: Component { ShopListRow {} }
+        listItemTemplate: Component {
+            ShopListRow {
+            }
+        }
     }
 
     Picture {
@@ -56,7 +61,10 @@ Panel {
         x: Theme.margin
         y: (Theme.headerHeight - height) / 2
         icon: "close"
-        border { width: Theme.hairline; color: Theme.line }
+        border {
+            width: Theme.hairline
+            color: Theme.line
+        }
     }
 
     Column {
@@ -97,8 +105,14 @@ Panel {
         Scroller {
             id: scroller
             name: "List"
-            anchors { fill: parent; topMargin: Theme.spaceXS; bottomMargin: Theme.spaceXS }
-            content: Item { width: scroller.width }
+            anchors {
+                fill: parent
+                topMargin: Theme.spaceXS
+                bottomMargin: Theme.spaceXS
+            }
+            content: Item {
+                width: scroller.width
+            }
         }
     }
 
@@ -127,14 +141,26 @@ Panel {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.spaceXS
 
-                Eyebrow { id: count; name: "NrOfItems"; color: Theme.ink }
-                Eyebrow { id: countLabel; name: "ItemOrItems"; color: Theme.muted }
+                Eyebrow {
+                    id: count
+                    name: "NrOfItems"
+                    color: Theme.ink
+                }
+                Eyebrow {
+                    id: countLabel
+                    name: "ItemOrItems"
+                    color: Theme.muted
+                }
             }
 
             Label {
                 id: total
                 name: "TotalAmount"
-                anchors { left: items.right; right: parent.right; leftMargin: Theme.spaceS }
+                anchors {
+                    left: items.right
+                    right: parent.right
+                    leftMargin: Theme.spaceS
+                }
                 horizontalAlignment: Text.AlignRight
                 size: Theme.textTitle
                 weight: Font.ExtraBold
@@ -145,11 +171,28 @@ Panel {
             columns: 2
             spacing: Theme.cardGap
 
-            Action { id: save; name: "SaveButton" }
-            Action { id: share; name: "ShareButton" }
-            Action { id: dealer; name: "DealerButton" }
-            PillButton { id: reserve; name: "ReserveButton"; width: save.width }
-            PillButton { id: ride; name: "TestRideButton"; width: save.width }
+            Action {
+                id: save
+                name: "SaveButton"
+            }
+            Action {
+                id: share
+                name: "ShareButton"
+            }
+            Action {
+                id: dealer
+                name: "DealerButton"
+            }
+            PillButton {
+                id: reserve
+                name: "ReserveButton"
+                width: save.width
+            }
+            PillButton {
+                id: ride
+                name: "TestRideButton"
+                width: save.width
+            }
         }
     }
 }

@@ -1,5 +1,4 @@
 pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvex.Platform
 import Orvex.Configure
@@ -20,11 +19,26 @@ Element {
         background: band
         backgroundLtR: techBand
         techLogo: techMark
-        logoTemplate: Component { LogoTemplate {} }
-        featureTemplate: Component { FeatureDescriptionTemplate {} }
-        closeUpTemplate: Component { LtRUSPFeatureDescriptionTemplate {} }
-        configurationTemplate: Component { ConfigurationTitleTemplate {} }
-        colourTemplate: Component { ConfigurationColourTitleTemplate {} }
+        logoTemplate: Component {
+            LogoTemplate {
+            }
+        }
+        featureTemplate: Component {
+            FeatureDescriptionTemplate {
+            }
+        }
+        closeUpTemplate: Component {
+            LtRUSPFeatureDescriptionTemplate {
+            }
+        }
+        configurationTemplate: Component {
+            ConfigurationTitleTemplate {
+            }
+        }
+        colourTemplate: Component {
+            ConfigurationColourTitleTemplate {
+            }
+        }
     }
 
     component SideBand: TitleBand {
@@ -57,14 +71,21 @@ Element {
             sizeDelta: Qt.point(Theme.spaceL + Theme.spaceXS, Theme.spaceL)
 
             Panel {
-                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                anchors {
+                    left: parent.left
+                    top: parent.top
+                    bottom: parent.bottom
+                }
                 width: Theme.spaceXS
                 color: Theme.accent
                 rotation: Math.atan(Theme.slant) * 180 / Math.PI
             }
 
             Icon {
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                anchors {
+                    right: parent.right
+                    verticalCenter: parent.verticalCenter
+                }
                 width: Theme.iconSizeSmall
                 height: Theme.iconSizeSmall
                 icon: "spark"

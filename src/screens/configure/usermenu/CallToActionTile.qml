@@ -12,7 +12,10 @@ Button {
     ButtonFace {
         radius: Theme.radius
         fill: Theme.glass
-        border { width: Theme.hairline; color: Theme.line }
+        border {
+            width: Theme.hairline
+            color: Theme.line
+        }
 
         Column {
             anchors.centerIn: parent

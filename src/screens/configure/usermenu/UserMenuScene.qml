@@ -7,10 +7,15 @@ import Orvex.Configure
 // The bottom right corner of the showroom.
 Element {
     name: "UserMenuFade"
-    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+    anchors {
+        left: parent.left
+        right: parent.right
+        bottom: parent.bottom
+    }
     height: Theme.roundButton + 2 * Theme.spaceM
 
-    ConfigureExploreFadeComponent {}
+    ConfigureExploreFadeComponent {
+    }
 
     Element {
         name: "UserMenu"
@@ -44,7 +49,11 @@ Element {
 
         Element {
             name: "CallsToAction"
-            anchors { right: circle.left; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: circle.left
+                rightMargin: Theme.spaceS
+                verticalCenter: parent.verticalCenter
+            }
             width: tiles.width
             height: tiles.height
 
@@ -63,10 +72,26 @@ Element {
                 id: tiles
                 spacing: Theme.spaceXS
 
-                CallToActionTile { id: save; name: "SaveButton"; icon: "bookmark" }
-                CallToActionTile { id: reserve; name: "ReserveButton"; icon: "calendar" }
-                CallToActionTile { id: ride; name: "TestRideButton"; icon: "helmet" }
-                CallToActionTile { id: dealer; name: "DealerButton"; icon: "pin" }
+                CallToActionTile {
+                    id: save
+                    name: "SaveButton"
+                    icon: "bookmark"
+                }
+                CallToActionTile {
+                    id: reserve
+                    name: "ReserveButton"
+                    icon: "calendar"
+                }
+                CallToActionTile {
+                    id: ride
+                    name: "TestRideButton"
+                    icon: "helmet"
+                }
+                CallToActionTile {
+                    id: dealer
+                    name: "DealerButton"
+                    icon: "pin"
+                }
             }
         }
 
@@ -74,7 +99,11 @@ Element {
         ImageElement {
             id: circle
             name: "ButtonCircle"
-            anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: Theme.margin
+                verticalCenter: parent.verticalCenter
+            }
             width: Theme.roundButton
             height: width
             color: Theme.graphite
@@ -83,11 +112,16 @@ Element {
                 name: "ConfigureButton"
                 anchors.fill: parent
 
-                ConfigureButtonView { wrench: tool }
+                ConfigureButtonView {
+                    wrench: tool
+                }
 
                 ButtonFace {
                     fill: circle.color.hslLightness > 0.5 ? Theme.slate : Theme.paper
-                    border { width: 1.5 * Theme.hairline; color: circle.color }
+                    border {
+                        width: 1.5 * Theme.hairline
+                        color: circle.color
+                    }
 
                     Icon {
                         id: tool
@@ -109,12 +143,19 @@ Element {
                 Panel {
                     id: badge
                     name: "Badge"
-                    anchors { right: parent.right; top: parent.top; margins: -Theme.spaceXS }
+                    anchors {
+                        right: parent.right
+                        top: parent.top
+                        margins: -Theme.spaceXS
+                    }
                     width: Theme.spaceL
                     height: width
                     radius: width / 2
                     color: Theme.ink
-                    border { width: Theme.hairline; color: Theme.paper }
+                    border {
+                        width: Theme.hairline
+                        color: Theme.paper
+                    }
 
                     Label {
                         id: count

@@ -18,16 +18,43 @@ Button {
     ButtonFace {
         radius: Theme.radius
         fill: root.selected ? Theme.ink : Theme.glass
-        border { width: root.selected ? 0 : Theme.hairline; color: Theme.line }
+        border {
+            width: root.selected ? 0 : Theme.hairline
+            color: Theme.line
+        }
 
         Column {
             id: texts
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-            anchors { leftMargin: Theme.spaceM; rightMargin: Theme.spaceS }
+            anchors {
+                left: parent.left
+                right: parent.right
+                verticalCenter: parent.verticalCenter
+            }
+            anchors {
+                leftMargin: Theme.spaceM
+                rightMargin: Theme.spaceS
+            }
 
-            ChoiceLabel { id: normal; name: "Label"; width: texts.width; weight: Font.Bold }
-            ChoiceLabel { id: chosen; name: "LabelSelected"; width: texts.width; weight: Font.Bold; color: Theme.snow }
-            Label { id: cost; name: "Price"; width: texts.width; size: Theme.textCaption; opacity: Theme.secondaryOpacity }
+            ChoiceLabel {
+                id: normal
+                name: "Label"
+                width: texts.width
+                weight: Font.Bold
+            }
+            ChoiceLabel {
+                id: chosen
+                name: "LabelSelected"
+                width: texts.width
+                weight: Font.Bold
+                color: Theme.snow
+            }
+            Label {
+                id: cost
+                name: "Price"
+                width: texts.width
+                size: Theme.textCaption
+                opacity: Theme.secondaryOpacity
+            }
         }
     }
 

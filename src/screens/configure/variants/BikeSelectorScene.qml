@@ -18,7 +18,10 @@ Scroller {
 
     BikeSelector {
         strip: buttons
-        itemTemplate: Component { BikeSelectorButton {} }
+        itemTemplate: Component {
+            BikeSelectorButton {
+            }
+        }
     }
 
     ListTween {

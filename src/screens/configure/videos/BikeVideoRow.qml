@@ -8,16 +8,28 @@ Button {
 
     GridViewItem {
         preferredSize: Qt.size(720, 176)
-        preferredColSize { x: 1; y: 2 }
+        preferredColSize {
+            x: 1
+            y: 2
+        }
     }
 
     CardFace {
-        anchors { leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.spaceS }
+        anchors {
+            leftMargin: Theme.margin
+            rightMargin: Theme.margin
+            topMargin: Theme.spaceS
+        }
         pressed: root.pressed
 
         Label {
             name: "Text"
-            anchors { left: still.right; right: play.left; margins: Theme.spaceM; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: still.right
+                right: play.left
+                margins: Theme.spaceM
+                verticalCenter: parent.verticalCenter
+            }
             size: Theme.textSmall
             weight: Font.Bold
             wraps: true
@@ -35,7 +47,11 @@ Button {
 
             Panel {
                 name: "Duration"
-                anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spaceXS }
+                anchors {
+                    right: parent.right
+                    bottom: parent.bottom
+                    margins: Theme.spaceXS
+                }
                 width: time.width + 2 * Theme.spaceXS
                 height: time.height + Theme.spaceXS
                 radius: Theme.radiusSmall / 2
@@ -55,7 +71,11 @@ Button {
 
         Icon {
             id: play
-            anchors { right: parent.right; rightMargin: Theme.spaceM; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: Theme.spaceM
+                verticalCenter: parent.verticalCenter
+            }
             width: Theme.iconSizeSmall
             height: width
             icon: "play"

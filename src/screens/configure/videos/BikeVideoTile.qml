@@ -6,16 +6,24 @@ import Orvex.Browse
 Button {
     id: root
 
-    GridViewItem {}
+    GridViewItem {
+    }
 
     Item {
-        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.spaceXS; bottomMargin: Theme.spaceXS }
+        anchors {
+            fill: parent
+            leftMargin: Theme.margin
+            rightMargin: Theme.margin
+            topMargin: Theme.spaceXS
+            bottomMargin: Theme.spaceXS
+        }
 
         CardFace {
             pressed: root.pressed
             fill: Theme.night
 
-            CoverPicture {}
+            CoverPicture {
+            }
 
             Shade {
                 anchors.bottom: parent.bottom
@@ -25,7 +33,12 @@ Button {
 
             Label {
                 name: "Text"
-                anchors { left: parent.left; right: mark.left; bottom: parent.bottom; margins: Theme.spaceM }
+                anchors {
+                    left: parent.left
+                    right: mark.left
+                    bottom: parent.bottom
+                    margins: Theme.spaceM
+                }
                 size: Theme.textHeading
                 weight: Font.ExtraBold
                 tracking: Theme.capitalsTracking
@@ -34,7 +47,11 @@ Button {
 
             Rectangle {
                 id: mark
-                anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spaceM }
+                anchors {
+                    right: parent.right
+                    bottom: parent.bottom
+                    margins: Theme.spaceM
+                }
                 width: Theme.roundButton * 0.6
                 height: width
                 radius: width / 2

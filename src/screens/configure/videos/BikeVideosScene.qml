@@ -19,10 +19,19 @@ DarkScreen {
 
     CardGrid {
         id: tiles
-        anchors { fill: parent; topMargin: header.height }
+        anchors {
+            fill: parent
+            topMargin: header.height
+        }
         bottomPadding: 0
-        cells { columns: 1; spacing: Qt.size(0, 0) }
-        card: Component { BikeVideoTile {} }
+        cells {
+            columns: 1
+            spacing: Qt.size(0, 0)
+        }
+        card: Component {
+            BikeVideoTile {
+            }
+        }
     }
 
     DarkScreen {
@@ -39,7 +48,10 @@ DarkScreen {
         CardGrid {
             id: videos
             width: parent.width
-            card: Component { BikeVideoRow {} }
+            card: Component {
+                BikeVideoRow {
+                }
+            }
         }
     }
 }

@@ -16,7 +16,9 @@ Element {
     anchorMax: Qt.point(0, 0)
     pivot: Qt.point(0, 0)
 
-    CarouselItem { id: card }
+    CarouselItem {
+        id: card
+    }
 
     ModelsPanelItem {
         titles: [title, leftTitle.label, rightTitle.label]
@@ -118,9 +120,23 @@ Element {
                 x: root.stacked ? root.marginX - parent.x + root.parent.width - 2 * Theme.margin - width + Theme.spaceS : -width
                 y: root.stacked ? 5 * Theme.spaceXL : -height / 2
 
-                ModelCardButton { id: remove; name: "Remove"; icon: "bin" }
-                ModelCardButton { id: website; name: "Website"; icon: "globe"; label.name: "WebsiteText" }
-                ModelCardButton { id: video; name: "Video"; icon: "play"; label.name: "VideoText" }
+                ModelCardButton {
+                    id: remove
+                    name: "Remove"
+                    icon: "bin"
+                }
+                ModelCardButton {
+                    id: website
+                    name: "Website"
+                    icon: "globe"
+                    label.name: "WebsiteText"
+                }
+                ModelCardButton {
+                    id: video
+                    name: "Video"
+                    icon: "play"
+                    label.name: "VideoText"
+                }
 
                 ModelCardButton {
                     id: configure

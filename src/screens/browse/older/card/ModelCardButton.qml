@@ -33,7 +33,10 @@ Button {
             radius: width / 2
             scale: root.pressed ? Theme.pressedScale : 1
             color: Theme.slate
-            border { width: Theme.hairline; color: root.pressed ? Theme.snow : Theme.nightLine }
+            border {
+                width: Theme.hairline
+                color: root.pressed ? Theme.snow : Theme.nightLine
+            }
 
             Icon {
                 id: drawing

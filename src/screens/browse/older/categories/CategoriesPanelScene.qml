@@ -1,5 +1,4 @@
 pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvex.Platform
 import Orvex.Browse
@@ -11,8 +10,15 @@ DarkScreen {
     CategoriesPanelView {
         id: view
         carousel: panels
-        panelTemplate: Component { CategoryPanel { overhang: view.overhang } }
-        bikeTemplate: Component { CategoryThumbnail {} }
+        panelTemplate: Component {
+            CategoryPanel {
+                overhang: view.overhang
+            }
+        }
+        bikeTemplate: Component {
+            CategoryThumbnail {
+            }
+        }
         morePanel: more
         nextButton: next
         previousButton: previous
@@ -56,8 +62,18 @@ DarkScreen {
         y: (Theme.headerHeight - height) / 2
         spacing: Theme.spaceS
 
-        DarkIconButton { id: previous; name: "PreviousButton"; icon: "chevron-left"; active: false }
-        DarkIconButton { id: next; name: "NextButton"; icon: "chevron-right"; active: false }
+        DarkIconButton {
+            id: previous
+            name: "PreviousButton"
+            icon: "chevron-left"
+            active: false
+        }
+        DarkIconButton {
+            id: next
+            name: "NextButton"
+            icon: "chevron-right"
+            active: false
+        }
     }
 
     Panel {
@@ -75,7 +91,10 @@ DarkScreen {
             height: list.y + list.height + Theme.spaceM
             radius: 1.5 * Theme.radius
             color: Theme.night
-            border { width: Theme.hairline; color: Theme.nightLine }
+            border {
+                width: Theme.hairline
+                color: Theme.nightLine
+            }
 
             Label {
                 name: "Text"

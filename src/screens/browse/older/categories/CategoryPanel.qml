@@ -17,7 +17,9 @@ Element {
     anchorMax: Qt.point(0, 1)
     pivot: Qt.point(0, 0.5)
 
-    CategoryItem { id: item }
+    CategoryItem {
+        id: item
+    }
 
     Item {
         id: third
@@ -27,7 +29,11 @@ Element {
 
         SlantedPicture {
             name: "Image"
-            anchors { fill: parent; leftMargin: -root.lean / 2; rightMargin: -root.lean / 2 }
+            anchors {
+                fill: parent
+                leftMargin: -root.lean / 2
+                rightMargin: -root.lean / 2
+            }
             first: true
             last: !item.masked
             run: root.lean / height
@@ -38,7 +44,10 @@ Element {
         }
 
         SlantedEdge {
-            anchors { horizontalCenter: parent.right; verticalCenter: parent.verticalCenter }
+            anchors {
+                horizontalCenter: parent.right
+                verticalCenter: parent.verticalCenter
+            }
             width: Theme.spaceXL
             height: 1.2 * parent.height
             rotation: -Math.atan(root.lean / root.height) * 180 / Math.PI

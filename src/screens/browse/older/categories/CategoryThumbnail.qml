@@ -58,7 +58,10 @@ Button {
                 color: Theme.accent
 
                 Icon {
-                    anchors { fill: parent; margins: Theme.scrollMark }
+                    anchors {
+                        fill: parent
+                        margins: Theme.scrollMark
+                    }
                     icon: "spark"
                     color: Theme.snow
                 }
@@ -69,7 +72,10 @@ Button {
             anchors.fill: parent
             radius: parent.radius
             color: "transparent"
-            border { width: Theme.hairline; color: root.pressed ? Theme.snow : Theme.nightLine }
+            border {
+                width: Theme.hairline
+                color: root.pressed ? Theme.snow : Theme.nightLine
+            }
         }
     }
 }

@@ -9,8 +9,14 @@ Element {
         height: parent.height
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Theme.scrim }
-            GradientStop { position: 1; color: Qt.alpha(Theme.scrim, 0) }
+            GradientStop {
+                position: 0
+                color: Theme.scrim
+            }
+            GradientStop {
+                position: 1
+                color: Qt.alpha(Theme.scrim, 0)
+            }
         }
     }
 

@@ -32,7 +32,10 @@ ModelsPanelBgImage {
         readonly property Item mask: ShaderEffectSource {
             sourceItem: shape
             hideSource: true
-            textureSize { width: Theme.maskSize; height: Theme.maskSize }
+            textureSize {
+                width: Theme.maskSize
+                height: Theme.maskSize
+            }
         }
         readonly property vector4d _Effect: root.effect
         readonly property rect visibleArea: root.visibleArea

@@ -12,7 +12,9 @@ DarkScreen {
         countryList: drum.list
     }
 
-    SwipeTransition { swipeMaterial: band }
+    SwipeTransition {
+        swipeMaterial: band
+    }
 
     Element {
         name: "Content"
@@ -47,7 +49,10 @@ DarkScreen {
             y: (parent.height - height) / 2 + (root.landscape ? 0 : Theme.spaceL)
             width: root.landscape ? 0.45 * parent.width : parent.width - 2 * Theme.spaceXL
             maximumHeight: parent.height
-            row: Component { CountryRow {} }
+            row: Component {
+                CountryRow {
+                }
+            }
         }
     }
 

@@ -9,7 +9,12 @@ Element {
 
     Label {
         name: "Label"
-        anchors { left: parent.left; right: marker.left; margins: Theme.margin; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: parent.left
+            right: marker.left
+            margins: Theme.margin
+            verticalCenter: parent.verticalCenter
+        }
         size: Theme.textHeading
         weight: Font.Bold
         color: Theme.snow
@@ -18,7 +23,11 @@ Element {
     Icon {
         id: marker
         name: "Selected"
-        anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+        anchors {
+            right: parent.right
+            rightMargin: Theme.margin
+            verticalCenter: parent.verticalCenter
+        }
         icon: "check"
         color: Theme.accent
     }

@@ -8,5 +8,6 @@ DarkIconButton {
     y: (Theme.headerHeight - height) / 2
     icon: "menu"
 
-    MenuButtonView {}
+    MenuButtonView {
+    }
 }

@@ -1,5 +1,4 @@
 pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvex.Platform
 import Orvex.Browse
@@ -11,12 +10,17 @@ Button {
     implicitWidth: Theme.touchTarget
     implicitHeight: Theme.touchTarget
 
-    CloseButtonView { id: morph }
+    CloseButtonView {
+        id: morph
+    }
 
     ButtonFace {
         id: face
         fill: Theme.slate
-        border { width: Theme.hairline; color: Theme.nightLine }
+        border {
+            width: Theme.hairline
+            color: Theme.nightLine
+        }
 
         Repeater {
             model: [-1, 0, 1]

@@ -24,7 +24,11 @@ Button {
 
         Icon {
             id: drawing
-            anchors { right: parent.left; rightMargin: Theme.spaceM; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.left
+                rightMargin: Theme.spaceM
+                verticalCenter: parent.verticalCenter
+            }
             color: Theme.nightMuted
         }
     }

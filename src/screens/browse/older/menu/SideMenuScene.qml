@@ -36,7 +36,10 @@ Element {
             color: Theme.night
 
             Picture {
-                anchors { right: parent.right; bottom: parent.bottom }
+                anchors {
+                    right: parent.right
+                    bottom: parent.bottom
+                }
                 width: Math.min(parent.width, parent.height)
                 height: width
                 source: Qt.resolvedUrl("../../settings/backdrop.svg")
@@ -45,7 +48,10 @@ Element {
 
         Wipe {
             id: wipe
-            picture: ShaderEffectSource { sourceItem: backdrop; hideSource: true }
+            picture: ShaderEffectSource {
+                sourceItem: backdrop
+                hideSource: true
+            }
         }
     }
 
@@ -77,19 +83,45 @@ Element {
         y: root.landscape ? (root.height - height) / 2 + Theme.spaceM : Theme.headerHeight + Theme.titleBand + Theme.spaceL
         width: Math.min(Theme.dialogWidth, root.width - x - Theme.margin)
 
-        SideMenuEntry { id: video; name: "VideoGallery"; icon: "video" }
-        SideMenuEntry { id: contact; name: "ContactDealer"; icon: "pin" }
-        SideMenuEntry { id: book; name: "BookTest"; icon: "motorcycle" }
-        SideMenuEntry { id: settings; name: "Settings"; icon: "settings" }
-        SideMenuEntry { id: terms; name: "Terms"; icon: "info" }
+        SideMenuEntry {
+            id: video
+            name: "VideoGallery"
+            icon: "video"
+        }
+        SideMenuEntry {
+            id: contact
+            name: "ContactDealer"
+            icon: "pin"
+        }
+        SideMenuEntry {
+            id: book
+            name: "BookTest"
+            icon: "motorcycle"
+        }
+        SideMenuEntry {
+            id: settings
+            name: "Settings"
+            icon: "settings"
+        }
+        SideMenuEntry {
+            id: terms
+            name: "Terms"
+            icon: "info"
+        }
     }
 
     Column {
-        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
+        anchors {
+            left: parent.left
+            bottom: parent.bottom
+            margins: Theme.margin
+        }
         spacing: Theme.spaceS
         opacity: terms.label.opacity
 
-        Wordmark { size: Theme.textBody }
+        Wordmark {
+            size: Theme.textBody
+        }
 
         Label {
             id: version

@@ -1,5 +1,4 @@
 pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvex.Platform
 import Orvex.Browse
@@ -16,7 +15,11 @@ Element {
     ModelsPanelView {
         row: carousel
         ground: dark
-        itemTemplate: Component { ModelCard { stacked: root.stacked } }
+        itemTemplate: Component {
+            ModelCard {
+                stacked: root.stacked
+            }
+        }
     }
 
     Panel {

@@ -16,7 +16,13 @@ Button {
     }
 
     Rectangle {
-        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            leftMargin: Theme.margin
+            rightMargin: Theme.margin
+        }
         height: Theme.hairline
         color: Theme.nightLine
     }
@@ -24,7 +30,13 @@ Button {
     Label {
         id: caption
         name: "Text"
-        anchors { left: parent.left; right: arrow.left; leftMargin: Theme.margin; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: parent.left
+            right: arrow.left
+            leftMargin: Theme.margin
+            rightMargin: Theme.spaceS
+            verticalCenter: parent.verticalCenter
+        }
         weight: Font.Bold
         tracking: Theme.capitalsTracking
         color: Theme.snow
@@ -32,7 +44,11 @@ Button {
 
     Icon {
         id: arrow
-        anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+        anchors {
+            right: parent.right
+            rightMargin: Theme.margin
+            verticalCenter: parent.verticalCenter
+        }
         width: Theme.iconSizeSmall
         height: width
         icon: "chevron-right"

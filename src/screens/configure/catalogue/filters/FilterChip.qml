@@ -16,7 +16,10 @@ Element {
 
         ButtonFace {
             fill: Theme.slate
-            border { width: Theme.hairline; color: Theme.nightLine }
+            border {
+                width: Theme.hairline
+                color: Theme.nightLine
+            }
         }
 
         Label {
@@ -29,7 +32,11 @@ Element {
         }
 
         Icon {
-            anchors { right: parent.right; rightMargin: Theme.spaceS - Theme.hairline; verticalCenter: parent.verticalCenter }
+            anchors {
+                right: parent.right
+                rightMargin: Theme.spaceS - Theme.hairline
+                verticalCenter: parent.verticalCenter
+            }
             width: Theme.textCaption
             height: width
             icon: "close"

@@ -6,12 +6,24 @@ import Orvex.Browse
 Element {
     GridViewItem {
         preferredSize: Qt.size(720, 96)
-        preferredColSize { x: 1; y: 1 }
-        maxColSize { x: 1; y: 1 }
+        preferredColSize {
+            x: 1
+            y: 1
+        }
+        maxColSize {
+            x: 1
+            y: 1
+        }
     }
 
     Eyebrow {
         name: "Text"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.spaceS }
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+            margins: Theme.margin
+            bottomMargin: Theme.spaceS
+        }
     }
 }

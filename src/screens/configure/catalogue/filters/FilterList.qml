@@ -18,21 +18,39 @@ Panel {
         gridView: rows.view
         headerText: header.title
         backButton: header.back
-        filterCategoryTemplate: Component { FilterHeading {} }
-        filterBikeItemTemplate: Component { FilterRow {} }
-        filterCategoryItemTemplate: Component { FilterRow {} }
+        filterCategoryTemplate: Component {
+            FilterHeading {
+            }
+        }
+        filterBikeItemTemplate: Component {
+            FilterRow {
+            }
+        }
+        filterCategoryItemTemplate: Component {
+            FilterRow {
+            }
+        }
         selectedColor: Theme.accent
         normalModelsColor: Theme.snow
         normalCategoriesColor: Theme.snow
     }
 
-    SheetHeader { id: header }
+    SheetHeader {
+        id: header
+    }
 
     CardGrid {
         id: rows
-        anchors { top: header.bottom; bottom: parent.bottom; bottomMargin: root.bottomSpace }
+        anchors {
+            top: header.bottom
+            bottom: parent.bottom
+            bottomMargin: root.bottomSpace
+        }
         width: parent.width
         bottomPadding: Theme.spaceM
-        card: Component { FilterRow {} }
+        card: Component {
+            FilterRow {
+            }
+        }
     }
 }

@@ -25,7 +25,13 @@ Element {
     Label {
         id: title
         name: "HeaderText"
-        anchors { left: parent.left; right: close.left; leftMargin: Theme.margin; rightMargin: Theme.spaceS; verticalCenter: close.verticalCenter }
+        anchors {
+            left: parent.left
+            right: close.left
+            leftMargin: Theme.margin
+            rightMargin: Theme.spaceS
+            verticalCenter: close.verticalCenter
+        }
         size: Theme.textHeading
         weight: Font.ExtraBold
         color: Theme.snow
@@ -77,7 +83,10 @@ Element {
 
         AccessoryCatalogueFilterOptionsView {
             id: chips
-            optionTemplate: Component { FilterChip {} }
+            optionTemplate: Component {
+                FilterChip {
+                }
+            }
             scrollRect: chipScroll
             content: chipContent
         }
@@ -118,9 +127,18 @@ Element {
                 id: column
                 width: parent.width
 
-                FilterButtonRow { id: models; name: "BikeModelsButton" }
-                FilterButtonRow { id: categories; name: "CategoriesButton" }
-                FilterButtonRow { id: price; name: "PriceButton" }
+                FilterButtonRow {
+                    id: models
+                    name: "BikeModelsButton"
+                }
+                FilterButtonRow {
+                    id: categories
+                    name: "CategoriesButton"
+                }
+                FilterButtonRow {
+                    id: price
+                    name: "PriceButton"
+                }
             }
         }
     }

@@ -30,14 +30,20 @@ Element {
     Panel {
         id: sheet
         name: "Sheet"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+        }
         // On a phone on its side the sheet takes the header's room too, or the last filter would lie under the
         // view-items button.
-        height: parent.height < 900 ? parent.height
-                                    : Math.min(parent.height - Theme.headerHeight, Math.max(0.7 * parent.height, 1040))
+        height: parent.height < 900 ? parent.height : Math.min(parent.height - Theme.headerHeight, Math.max(0.7 * parent.height, 1040))
         color: Theme.night
         radius: Theme.radius
-        border { width: Theme.hairline; color: Theme.nightLine }
+        border {
+            width: Theme.hairline
+            color: Theme.nightLine
+        }
         clip: true
         blocksInput: true
 
@@ -45,7 +51,10 @@ Element {
 
         FilterMenu {
             id: menu
-            anchors { fill: parent; bottomMargin: sheet.footer }
+            anchors {
+                fill: parent
+                bottomMargin: sheet.footer
+            }
         }
 
         FilterList {

@@ -8,8 +8,14 @@ Button {
 
     GridViewItem {
         preferredSize: Qt.size(720, 88)
-        preferredColSize { x: 1; y: 1 }
-        maxColSize { x: 1; y: 1 }
+        preferredColSize {
+            x: 1
+            y: 1
+        }
+        maxColSize {
+            x: 1
+            y: 1
+        }
     }
 
     Rectangle {
@@ -18,14 +24,26 @@ Button {
     }
 
     Rectangle {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+            leftMargin: Theme.margin
+            rightMargin: Theme.margin
+        }
         height: Theme.hairline
         color: Theme.nightLine
     }
 
     Label {
         name: "Text"
-        anchors { left: parent.left; right: mark.left; leftMargin: Theme.margin; rightMargin: Theme.spaceS; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: parent.left
+            right: mark.left
+            leftMargin: Theme.margin
+            rightMargin: Theme.spaceS
+            verticalCenter: parent.verticalCenter
+        }
         weight: Font.DemiBold
         color: Theme.snow
     }
@@ -33,7 +51,11 @@ Button {
     Icon {
         id: mark
         name: "Select"
-        anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+        anchors {
+            right: parent.right
+            rightMargin: Theme.margin
+            verticalCenter: parent.verticalCenter
+        }
         width: Theme.iconSizeSmall
         height: width
         icon: "check"

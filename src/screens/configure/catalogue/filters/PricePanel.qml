@@ -18,7 +18,9 @@ Panel {
         dragBar: bar
     }
 
-    SheetHeader { id: header }
+    SheetHeader {
+        id: header
+    }
 
     Item {
         id: bounds
@@ -98,7 +100,13 @@ Panel {
             color: Theme.accent
         }
 
-        PriceThumb { id: lower; name: "MinPriceDrag" }
-        PriceThumb { id: upper; name: "MaxPriceDrag" }
+        PriceThumb {
+            id: lower
+            name: "MinPriceDrag"
+        }
+        PriceThumb {
+            id: upper
+            name: "MaxPriceDrag"
+        }
     }
 }

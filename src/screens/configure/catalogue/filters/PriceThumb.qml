@@ -14,6 +14,9 @@ Element {
         height: width
         radius: width / 2
         color: Theme.snow
-        border { width: 3 * Theme.hairline; color: Theme.accent }
+        border {
+            width: 3 * Theme.hairline
+            color: Theme.accent
+        }
     }
 }

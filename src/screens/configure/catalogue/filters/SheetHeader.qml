@@ -21,7 +21,13 @@ Item {
     Label {
         id: heading
         name: "HeaderText"
-        anchors { left: backButton.right; right: parent.right; leftMargin: Theme.spaceM; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: backButton.right
+            right: parent.right
+            leftMargin: Theme.spaceM
+            rightMargin: Theme.margin
+            verticalCenter: parent.verticalCenter
+        }
         size: Theme.textHeading
         weight: Font.ExtraBold
         color: Theme.snow

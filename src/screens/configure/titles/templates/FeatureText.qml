@@ -24,7 +24,10 @@ Element {
 
     Label {
         name: "Description"
-        anchors { top: title.bottom; topMargin: Theme.spaceS }
+        anchors {
+            top: title.bottom
+            topMargin: Theme.spaceS
+        }
         width: parent.width
         wraps: true
         maximumLines: 6

@@ -2,6 +2,7 @@
 
 #include "core/CoreBehaviour.h"
 #include "platform/device/Screen.h"
+#include "platform/mvc/Note.h"
 
 namespace Orvex {
 class Facade;
@@ -17,7 +18,7 @@ class FacadeBehaviour : public Orvex::Core::CoreBehaviour {
     QML_ANONYMOUS
 
 public:
-    static constexpr char STARTUP[] = "Startup"; ///< Core::CoreBehaviour*
+    static constexpr Note<CoreBehaviour*> STARTUP{"Startup"};
 
 protected:
     FacadeBehaviour(int aFrameRate, ScreenOrientation aOrientation);

@@ -53,20 +53,23 @@ protected:
 };
 
 TEST_F(Overlays, TheIndicatorStaysWhileAnyoneHoldsIt) {
-    const char* const show = OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR;
-    const char* const hide = OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR;
+    const auto send = [this](Note<Optional<QString>> aNote, std::optional<QString> aId) {
+        return [=, this] { App.SendNotification(aNote, aId); };
+    };
+    const auto show = [&](std::optional<QString> aId) { return send(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, aId); };
+    const auto hide = [&](std::optional<QString> aId) { return send(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR, aId); };
+    const auto forceHide = [this] { App.SendNotification(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR_FORCED); };
+    // One without a name holds it as well, apart from an empty name.
     const struct {
-        const char* Note;
-        std::any Id;
+        std::function<void()> Request;
         bool IsShown;
     } steps[] = {
-        {show, "DATA", true}, {show, "MC", true}, {show, "MC", true},
-        {hide, "DATA", true}, {hide, "AR", true}, {hide, "MC", false},
-        {show, 7, true},      {hide, "", true},   {hide, {}, false},
-        {show, "DATA", true}, {show, "MC", true}, {OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR_FORCED, {}, false},
+        {show("DATA"), true}, {show("MC"), true},   {show("MC"), true}, {hide("DATA"), true},
+        {hide("AR"), true},   {hide("MC"), false},  {show({}), true},   {hide(""), true},
+        {hide({}), false},    {show("DATA"), true}, {show("MC"), true}, {forceHide, false},
     };
     for (const auto& step : steps) {
-        App.SendNotification(step.Note, step.Id);
+        step.Request();
         Advance(0.8f);
         EXPECT_EQ(FindShown("ActivityIndicator") != nullptr, step.IsShown) << "Step " << &step - steps;
         EXPECT_EQ(FindShown("LoadingPanel") != nullptr, step.IsShown) << "Step " << &step - steps;

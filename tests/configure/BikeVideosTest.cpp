@@ -58,14 +58,14 @@ TEST_F(BikeVideos, ClicksAreTakenByTheirPrefix) {
     app.RegisterProxy<Bikes::Model::Proxies::MediaProxy>();
     app.RegisterMediator<BikeVideosMediator>(View);
     std::vector<Notification> heard;
-    for (const char* name : {OrvexBikesNotes::OPEN_VIDEOPLAYER, OrvexBikesNotes::SET_APPLICATION_STATE})
+    for (const QString& name : QStringList{OrvexBikesNotes::OPEN_VIDEOPLAYER, OrvexBikesNotes::SET_APPLICATION_STATE})
         app.Observers(name).Add([&](const Notification& aNote) { heard.push_back(aNote); });
 
     for (const char* name : {"PREVIEW-VID-x", "CAT-VID-y", "CAT-unknown", "BackToRangeButton", "VID-abc-VID-1"})
         View->OnClick(name);
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[0].Body<ApplicationState>(), ApplicationState::RangeMenu);
-    EXPECT_EQ(heard[1].Body<QString>(), "abc-VID-1");
+    EXPECT_EQ(heard[0].Body(OrvexBikesNotes::SET_APPLICATION_STATE), ApplicationState::RangeMenu);
+    EXPECT_EQ(heard[1].Body(OrvexBikesNotes::OPEN_VIDEOPLAYER), "abc-VID-1");
     EXPECT_EQ(DebugLogger::LastMessage, "HandleVideoItemClick: abc-VID-1");
 }
 

@@ -19,7 +19,7 @@ protected:
         View = Scene::FindOfType<BlogsView>();
         App.RegisterMediator<BlogsMediator>(View);
         App.Observers(OrvexBikesNotes::SET_APPLICATION_STATE).Add([this](const Notification& aNote) {
-            States.push_back(aNote.Body<ApplicationState>());
+            States.push_back(aNote.Body(OrvexBikesNotes::SET_APPLICATION_STATE));
         });
         StepFrames();
     }

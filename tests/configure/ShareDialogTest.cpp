@@ -42,8 +42,9 @@ protected:
         LoadQml("import Orvex.Configure\nUICanvas { CanvasScaler {} ShareDialogScene {} }");
         View = Scene::FindOfType<ShareDialog>();
         Mediator = App.RegisterMediator<ShareDialogMediator>(View);
-        for (const char* name : {OrvexBikesNotes::SHARE_IMAGE_BY_EMAIL, OrvexBikesNotes::SAVE_IMAGE_TO_PHOTO_LIBRARY,
-                                 OrvexBikesNotes::HIDE_SHARE_DIALOG})
+        for (const QString& name :
+             QStringList{OrvexBikesNotes::SHARE_IMAGE_BY_EMAIL, OrvexBikesNotes::SAVE_IMAGE_TO_PHOTO_LIBRARY,
+                         OrvexBikesNotes::HIDE_SHARE_DIALOG})
             App.Observers(name).Add([this](const Notification& aNote) { Heard.push_back(aNote); });
         StepFrames();
     }
@@ -86,8 +87,8 @@ TEST_F(ShareDialogs, EveryTargetGetsTheSameJpegAndClosingDropsIt) {
     Click("ShareDialog > EmailButton");
     Click("ShareDialog > PhotoLibraryButton");
     ASSERT_EQ(Heard.size(), 2u);
-    const auto first = Heard[0].Body<QByteArray>();
-    const auto second = Heard[1].Body<QByteArray>();
+    const auto first = Heard[0].Body(OrvexBikesNotes::SHARE_IMAGE_BY_EMAIL);
+    const auto second = Heard[1].Body(OrvexBikesNotes::SAVE_IMAGE_TO_PHOTO_LIBRARY);
     EXPECT_EQ(first.constData(), second.constData()) << "Encoded twice";
     EXPECT_GT(DecodePicture(first).pixelColor(32, 18).red(), 240);
 

@@ -45,8 +45,8 @@ protected:
         Screen::SetOrientation(ScreenOrientation::Portrait);
         LoadQml("import Orvex.Configure\nUICanvas { CanvasScaler {} VideoPlayerScene {} }");
         App.RegisterMediator<VideoPlayerMediator>(Scene::FindOfType<VideoPlayerView>());
-        for (const char* name : {OrvexBikesNotes::VIDEOPLAYER_OPENED, OrvexBikesNotes::VIDEOPLAYER_CLOSED})
-            App.Observers(name).Add([this](const Notification& aNote) { Heard.append(aNote.Name()); });
+        for (const auto note : {OrvexBikesNotes::VIDEOPLAYER_OPENED, OrvexBikesNotes::VIDEOPLAYER_CLOSED})
+            App.Observers(note).Add([this](const Notification& aNote) { Heard.append(aNote.Name()); });
     }
 
     void TearDown() override { qunsetenv("ORVEX_VIDEO_WEB_HOST"); }

@@ -37,13 +37,15 @@ protected:
         return _Host.DataRoot() + aPath;
     }
 
-    template <class Body>
-    void Record(const char* aName, std::vector<Body>& aBodies) {
-        _Facade.Observers(aName).Add([&](const Notification& aNote) { aBodies.push_back(aNote.Body<Body>()); });
+    template <class T>
+    void Record(Note<T> aNote, std::vector<T>& aBodies) {
+        _Facade.Observers(aNote).Add(
+            [aNote, &aBodies](const Notification& aNotification) { aBodies.push_back(aNotification.Body(aNote)); });
     }
 
-    void Count(const char* aName, int& aCount) {
-        _Facade.Observers(aName).Add([&](const Notification&) { ++aCount; });
+    template <class T>
+    void Count(Note<T> aNote, int& aCount) {
+        _Facade.Observers(aNote).Add([&](const Notification&) { ++aCount; });
     }
 
     static void SetAge(const QString& aPath, std::chrono::minutes aAge) {

@@ -11,6 +11,10 @@ namespace {
 
 QStringList steps;
 
+constexpr Note<QString> PING{"Ping"};
+/// The same name with another body, which a reader of PING must refuse.
+constexpr Note<int> COUNTED_PING{"Ping"};
+
 QString TakeSteps() {
     return std::exchange(steps, {}).join(' ');
 }
@@ -26,7 +30,7 @@ class Recorder : public Behaviour {
 };
 
 struct Step : SimpleCommand {
-    void Execute(const Notification& aNote) override { steps << "command:" + aNote.Body<QString>(); }
+    void Execute(const Notification& aNote) override { steps << "command:" + aNote.Body(PING); }
 };
 
 struct TwoSteps : MacroCommand {
@@ -38,7 +42,7 @@ struct TwoSteps : MacroCommand {
 
 struct Listener : Mediator {
     using Mediator::Mediator;
-    QStringList ListNotificationInterests() const override { return {"Ping"}; }
+    QStringList ListNotificationInterests() const override { return {PING}; }
     void HandleNotification(const Notification&) override { steps << MediatorName(); }
     void OnRemove() override { steps << "removed:" + MediatorName(); }
 };
@@ -75,11 +79,11 @@ TEST(Facade, NotifiesInTheOrderOfRegistrationAndChecksBodies) {
     TakeSteps();
     Facade& facade = Facade::GetInstance("Test");
     facade.RegisterMediator<Listener>("first");
-    facade.RegisterCommand<TwoSteps>("Ping");
+    facade.RegisterCommand<TwoSteps>(PING);
     facade.RegisterMediator<Listener>("second");
-    facade.SendNotification("Ping", "x");
+    facade.SendNotification(PING, "x");
     EXPECT_EQ(TakeSteps(), "first command:x command:x second");
-    EXPECT_THROW(facade.SendNotification("Ping", 5), std::logic_error);
+    EXPECT_THROW(facade.SendNotification(COUNTED_PING, 5), std::logic_error);
 
     TakeSteps();
     facade.Dispose();

@@ -95,7 +95,8 @@ TEST_F(LoginJourney, ASignInOutlivesARestartUntilTheUserLogsOut) {
     const auto& errors = Listen(ReviewToolNotes::REVIEW_MANAGER_API_ERROR);
     Client().GetSessions();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].Body<QString>(), "User is not logged in or session is expired.");
+    EXPECT_EQ(errors[0].Body(ReviewToolNotes::REVIEW_MANAGER_API_ERROR),
+              "User is not logged in or session is expired.");
     AnswerDialog();
 }
 

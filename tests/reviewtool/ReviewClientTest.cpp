@@ -27,12 +27,13 @@ protected:
     }
     ~ReviewClientTest() override { _Facade.Dispose(); }
 
-    /// The notifications of that name from now on.
-    const std::vector<Notification>& Heard(const QString& aName) {
-        const auto [entry, isNew] = _Heard.try_emplace(aName);
+    /// The notifications of that note from now on.
+    template <class T>
+    const std::vector<Notification>& Heard(Note<T> aNote) {
+        const auto [entry, isNew] = _Heard.try_emplace(aNote);
         auto& heard = entry->second;
         if (isNew)
-            _Facade.Observers(aName).Add([&heard](const Notification& aNote) { heard.push_back(aNote); });
+            _Facade.Observers(aNote).Add([&heard](const Notification& aHeard) { heard.push_back(aHeard); });
         heard.clear();
         return heard;
     }
@@ -78,7 +79,8 @@ TEST_F(ReviewClientTest, ReadsTheEnvelopeByItsStatus) {
             StepUntil([&] { return Service.CountRequests("api/users") > 0 && !BackgroundWork::IsAnyPending(); }));
         StepFrames(3);
         EXPECT_EQ(users.size(), test.Users);
-        EXPECT_EQ(errors.empty() ? QString() : errors.back().Body<QString>(), test.Error);
+        EXPECT_EQ(errors.empty() ? QString() : errors.back().Body(ReviewToolNotes::REVIEW_MANAGER_API_ERROR),
+                  test.Error);
         EXPECT_EQ(denials.size(), test.Denials);
         Service.ClearRequests();
     }
@@ -99,7 +101,7 @@ TEST_F(ReviewClientTest, ListsSessionsNewestFirstAndOnlyForASignedInUser) {
     const auto& lists = Heard(ReviewToolNotes::SESSION_LIST_CHANGED);
     Client->GetSessions();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].Body<QString>(), ReviewManagementProxy::NOT_LOGGED_IN);
+    EXPECT_EQ(errors[0].Body(ReviewToolNotes::REVIEW_MANAGER_API_ERROR), ReviewManagementProxy::NOT_LOGGED_IN);
     EXPECT_TRUE(lists.empty());
     EXPECT_EQ(Service.CountRequests("sessions"), 0);
 
@@ -122,7 +124,8 @@ TEST_F(ReviewClientTest, EndsTheOpeningOfASessionThatNoAnswerHolds) {
         Service.Replace("api/sessions", answer);
         Client->GetSessionById("s-404");
         ASSERT_FALSE(errors.empty()) << "the opening would wait for ever";
-        EXPECT_EQ(errors.back().Body<QString>(), "Unable to retrieve Session by ID: s-404");
+        EXPECT_EQ(errors.back().Body(ReviewToolNotes::REVIEW_MANAGER_API_ERROR),
+                  "Unable to retrieve Session by ID: s-404");
     }
     EXPECT_TRUE(opened.empty());
 }
@@ -133,10 +136,11 @@ TEST_F(ReviewClientTest, TreatsAnAnswerWithoutItsRecordAsAFailure) {
     Service.Replace("api/login", R"({"status": "200", "result": {"user": {"_id": "u1", "fullName": "Ada"}}})");
     Client->SignIn("ada@example.com", "secret");
     ASSERT_FALSE(states.empty());
-    EXPECT_EQ(states.back().Body<LoginState>(), LoginState::LOGIN_UNSUCCESSFUL) << "a sign-in without a token";
+    EXPECT_EQ(states.back().Body(ReviewToolNotes::LOGIN_STATUS_CHANGED), LoginState::LOGIN_UNSUCCESSFUL)
+        << "a sign-in without a token";
     EXPECT_FALSE(Client->GetUser());
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].Body<QString>(), ReviewManagementProxy::INCOMPLETE_ANSWER);
+    EXPECT_EQ(errors[0].Body(ReviewToolNotes::REVIEW_MANAGER_API_ERROR), ReviewManagementProxy::INCOMPLETE_ANSWER);
 }
 
 TEST_F(ReviewClientTest, ReportsARefusedDecisionAndAnnouncesNoStoredOne) {
@@ -155,7 +159,7 @@ TEST_F(ReviewClientTest, ReportsARefusedDecisionAndAnnouncesNoStoredOne) {
         ASSERT_TRUE(StepUntil([&] { return errors.size() > before; }));
         EXPECT_TRUE(created.empty());
     }
-    EXPECT_EQ(errors[0].Body<QString>(), "Not yours to decide.");
+    EXPECT_EQ(errors[0].Body(ReviewToolNotes::REVIEW_MANAGER_API_ERROR), "Not yours to decide.");
 }
 
 TEST_F(ReviewClientTest, WritesADecisionWithItsPicturesAndCamera) {

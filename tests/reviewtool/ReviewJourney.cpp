@@ -75,17 +75,17 @@ void ReviewJourney::Quit() {
 void ReviewJourney::FollowActivities() {
     auto& facade = ApplicationFacade::GetInstance();
     facade.Observers(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR).Add([this](const Notification& aNote) {
-        _Activities.insert(aNote.BodyOr<QString>());
+        _Activities.insert(aNote.BodyOr(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR));
     });
     facade.Observers(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR).Add([this](const Notification& aNote) {
-        _Activities.erase(aNote.BodyOr<QString>());
+        _Activities.erase(aNote.BodyOr(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR));
     });
     facade.Observers(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR_FORCED).Add([this](const Notification&) {
         _Activities.clear();
     });
 }
 
-const std::vector<Notification>& ReviewJourney::Listen(const QString& aName) {
+const std::vector<Notification>& ReviewJourney::ListenTo(const QString& aName) {
     if (_Heard.try_emplace(aName).second && RunningFacade())
         Subscribe(aName);
     _Heard[aName].clear();
@@ -180,10 +180,6 @@ ApplicationState ReviewJourney::State() {
 
 ReviewTool::Model::Proxies::ReviewManagementProxy& ReviewJourney::Client() {
     return *ApplicationFacade::GetInstance().RetrieveProxy<ReviewTool::Model::Proxies::ReviewManagementProxy>();
-}
-
-void ReviewJourney::Send(const QString& aName, std::any aBody) {
-    ApplicationFacade::GetInstance().SendNotification(aName, std::move(aBody));
 }
 
 void ReviewJourney::WaitFor(const QString& aWhat, const std::function<bool()>& aCondition, float aSeconds) const {

@@ -2,6 +2,7 @@
 
 #include "tests/support/Driver.h"
 
+#include "apps/review-tool/ApplicationFacade.h"
 #include "platform/mvc/Notification.h"
 #include "reviewtool/shell/ApplicationState.h"
 #include "reviewtool/shell/ReviewToolNotes.h"
@@ -42,7 +43,11 @@ protected:
 
     static ApplicationState State();
     static ReviewTool::Model::Proxies::ReviewManagementProxy& Client();
-    static void Send(const QString& aName, std::any aBody = {});
+    /// Sends through the note, with the body that it declares.
+    template <class T, class... Body>
+    static void Send(Note<T> aNote, Body&&... aBody) {
+        ReviewTool::ApplicationFacade::GetInstance().SendNotification(aNote, std::forward<Body>(aBody)...);
+    }
 
     void WaitFor(const QString& aWhat, const std::function<bool()>& aCondition, float aSeconds = 60) const;
     /// Until that state is in force, nothing holds the activity indicator and the loading panel is gone.
@@ -55,13 +60,17 @@ protected:
     /// is among aMayBeCut.
     static void ExpectWholeTexts(const QString& aPath, const QStringList& aMayBeCut = {});
 
-    /// The notifications of that name from now on, across restarts.
-    const std::vector<Notification>& Listen(const QString& aName);
+    /// The notifications of that note from now on, across restarts.
+    template <class T>
+    const std::vector<Notification>& Listen(Note<T> aNote) {
+        return ListenTo(aNote);
+    }
 
     Sample::ReviewService Service{ORVEX_SAMPLE_DIR};
     QSize WindowSize{1280, 720};
 
 private:
+    const std::vector<Notification>& ListenTo(const QString& aName);
     void Subscribe(const QString& aName);
     void FollowActivities();
 

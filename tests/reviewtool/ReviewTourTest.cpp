@@ -54,14 +54,14 @@ TEST_F(ReviewTour, AReviewerRejectsAnItemWithMarksAndAComment) {
     const auto& offsets = Listen(ReviewToolNotes::APPLY_SCENE_IMAGE_OFFSET);
     Tap("Review > Toggle");
     ASSERT_FALSE(offsets.empty());
-    EXPECT_EQ(offsets.back().Body<Vector2>(), Vector2(0, 0));
+    EXPECT_EQ(offsets.back().Body(ReviewToolNotes::APPLY_SCENE_IMAGE_OFFSET), Vector2(0, 0));
     Tap("Review > Next");
     WaitFor("the third item", [&] { return Client().CurrentSessionItem() == session->sessionItems[2]; });
     Advance(1);
     Screenshot("review-list-closed");
     Tap("Review > Previous");
     Tap("Review > Toggle");
-    EXPECT_EQ(offsets.back().Body<Vector2>(), Vector2(190, 0));
+    EXPECT_EQ(offsets.back().Body(ReviewToolNotes::APPLY_SCENE_IMAGE_OFFSET), Vector2(190, 0));
     // The items come back with their decisions' pictures, which are drawn all the way.
     WaitFor("the list to be nearly in", [&] { return panel->Offset().x > -50; });
     const QImage sliding = Screenshot("review-list-sliding");

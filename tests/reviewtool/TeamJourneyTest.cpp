@@ -117,7 +117,8 @@ TEST_F(TeamJourney, ADecisionThatTheServiceMissesKeepsTheDrawingAndIsStoredOnceW
     EXPECT_FALSE(IsBusy()) << "the error lowers the busy indicator";
     AnswerDialog();
     ASSERT_TRUE(FindShown("Annotation")) << "the dialog stays with its drawing";
-    EXPECT_FALSE(camera.back().Body<bool>()) << "the camera stays still while the annotation dialog is open";
+    EXPECT_FALSE(camera.back().Body(ReviewToolNotes::SET_CAMERA_INTERACTION))
+        << "the camera stays still while the annotation dialog is open";
     EXPECT_EQ(Scene::Root()->findChild<QQuickItem*>("CommentText")->property("text").toString(),
               "Fog lights a shade lower, please.");
 
@@ -127,7 +128,8 @@ TEST_F(TeamJourney, ADecisionThatTheServiceMissesKeepsTheDrawingAndIsStoredOnceW
     WaitFor("the decision to be stored", [this] { return !FindShown("Annotation") && !IsBusy(); });
     EXPECT_EQ(Service.Uploads().size(), stored + 1) << "one picture, kept once";
     EXPECT_EQ(Service.CountRequests("sessionitem/review"), 1);
-    EXPECT_TRUE(camera.back().Body<bool>()) << "and moves again once both dialogs are closed";
+    EXPECT_TRUE(camera.back().Body(ReviewToolNotes::SET_CAMERA_INTERACTION))
+        << "and moves again once both dialogs are closed";
 }
 
 } // namespace

@@ -8,7 +8,7 @@ class ApplicationBehaviour;
 
 class ApplicationFacade : public Facade {
 public:
-    static constexpr char STARTUP[] = "Startup"; ///< ApplicationBehaviour*
+    static constexpr Note<ApplicationBehaviour*> STARTUP{"Startup"};
 
     static ApplicationFacade& GetInstance();
 

@@ -1,5 +1,6 @@
 #include "apps/render-server/StartupCommand.h"
 
+#include "core/FacadeBehaviour.h"
 #include "core/camera/CameraDataProxy.h"
 #include "core/loading/JSONProxy.h"
 #include "core/notes/OrvexBikesNotes.h"
@@ -61,7 +62,7 @@ class PrepareControllerCommand : public SimpleCommand {
 class PrepareModelCommand : public SimpleCommand {
     void Execute(const Notification& aNotification) override {
         Facade& facade = GetFacade();
-        facade.RegisterProxy<ApplicationProxy>(*aNotification.Body<Core::CoreBehaviour*>());
+        facade.RegisterProxy<ApplicationProxy>(*aNotification.Body(Core::FacadeBehaviour::STARTUP));
         auto documents = std::make_unique<JSONProxy>();
         documents->SetCachedFilesExpireTime(0);
         facade.RegisterProxy(std::move(documents));

@@ -1,5 +1,6 @@
 #include "apps/review-tool/StartupCommand.h"
 
+#include "core/FacadeBehaviour.h"
 #include "core/camera/CameraDataProxy.h"
 #include "core/loading/AssetBundlesProxy.h"
 #include "core/loading/JSONProxy.h"
@@ -72,7 +73,7 @@ class PrepareControllerCommand : public SimpleCommand {
 class PrepareModelCommand : public SimpleCommand {
     void Execute(const Notification& aNotification) override {
         Facade& facade = GetFacade();
-        facade.RegisterProxy<Model::Proxies::ApplicationProxy>(*aNotification.Body<Core::CoreBehaviour*>());
+        facade.RegisterProxy<Model::Proxies::ApplicationProxy>(*aNotification.Body(Core::FacadeBehaviour::STARTUP));
         facade.RegisterProxy<Core::Model::Proxies::CameraDataProxy>();
         facade.RegisterProxy<Core::Model::Proxies::Loading::JSONProxy>();
         facade.RegisterProxy<Core::Model::Proxies::Loading::AssetBundlesProxy>();

@@ -2,6 +2,7 @@
 
 #include "core/configuration/Config.h"
 #include "core/loading/JSONProxyEvent.h"
+#include "core/notes/OrvexCoreNotes.h"
 #include "model/analytics/AnalyticsProxy.h"
 #include "model/localization/LanguageUtilities.h"
 
@@ -15,13 +16,11 @@ constexpr int MAX_VALUE_LENGTH = 100;
 }
 
 void LogJSONProxyEventsCommand::Execute(const Notification& aNotification) {
-    const auto* event = aNotification.TryBody<Core::Model::Proxies::Loading::JSONProxyEvent>();
-    if (!event)
-        return;
-    QString message = event->Message;
+    const auto& event = aNotification.Body(Core::Controller::Notes::OrvexCoreNotes::JSONPROXY_LOG_EVENT);
+    QString message = event.Message;
     message.replace(Config::GetDefaultAPIPath(), "api://").replace(Config::GetDefaultDataPath(), "data://");
-    AnalyticsProxy::TrackEvent(QString(AnalyticsProxy::CAT_APPLOGS) + '_' + event->Type.toUpper(),
-                               QString(event->FileId).replace('-', '_'),
+    AnalyticsProxy::TrackEvent(QString(AnalyticsProxy::CAT_APPLOGS) + '_' + event.Type.toUpper(),
+                               QString(event.FileId).replace('-', '_'),
                                Model::LanguageUtilities::GetTextLimit(message, MAX_VALUE_LENGTH, {}));
 }
 

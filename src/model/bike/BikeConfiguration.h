@@ -12,41 +12,43 @@
 
 namespace Orvex::Bikes::Configuration {
 
+/// One bike model as the browsing screens know it. It is passed around as a shared pointer.
+class RangeModel {
+public:
+    Bikes::Model::Enums::ModelState State() const { return _State; }
+    /// Raises OnStateChange when the state is a new one.
+    void SetState(Bikes::Model::Enums::ModelState aState);
+
+    QString Name; ///< The model's id.
+    QString AssetBundleName;
+    bool AssetBundleLoaded = false; ///< The bundle is on the device.
+    bool PrefabLoaded = false;      ///< The 3D model is packed into the application.
+    Event<RangeModel&> OnStateChange;
+    QImage Image; ///< The background picture, kept by the screen that loads it.
+    QImage Thumb; ///< Likewise.
+    QImage Logo;  ///< Fetched when the model is selected.
+    QString NameStr;
+    QString SizeStr;
+    QString VariantsStr; ///< The names of the valid variants, joined with "/".
+    QString videoUrl;
+    QString logoUrl;
+    QString thumbUrl;
+    QString backgroundUrl;
+    View::Enums::BikeCategory category = View::Enums::BikeCategory::None;
+    QStringList ValidVariantIds;
+    bool isNew = false;
+
+private:
+    Bikes::Model::Enums::ModelState _State = Bikes::Model::Enums::ModelState::Loaded;
+};
+
 /// The scene's part of the bike data: the models on offer, and how the configure screens present a bike.
 class BikeConfiguration : public Orvex::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    /// One bike model as the browsing screens know it. It is passed around as a shared pointer.
-    class Model {
-    public:
-        Bikes::Model::Enums::ModelState State() const { return _State; }
-        /// Raises OnStateChange when the state is a new one.
-        void SetState(Bikes::Model::Enums::ModelState aState);
-
-        QString Name; ///< The model's id.
-        QString AssetBundleName;
-        bool AssetBundleLoaded = false; ///< The bundle is on the device.
-        bool PrefabLoaded = false;      ///< The 3D model is packed into the application.
-        Event<Model&> OnStateChange;
-        QImage Image; ///< The background picture, kept by the screen that loads it.
-        QImage Thumb; ///< Likewise.
-        QImage Logo;  ///< Fetched when the model is selected.
-        QString NameStr;
-        QString SizeStr;
-        QString VariantsStr; ///< The names of the valid variants, joined with "/".
-        QString videoUrl;
-        QString logoUrl;
-        QString thumbUrl;
-        QString backgroundUrl;
-        View::Enums::BikeCategory category = View::Enums::BikeCategory::None;
-        QStringList ValidVariantIds;
-        bool isNew = false;
-
-    private:
-        Bikes::Model::Enums::ModelState _State = Bikes::Model::Enums::ModelState::Loaded;
-    };
+    using Model = RangeModel;
 
     using Feature = Bikes::Model::VO::FeatureVO;
 

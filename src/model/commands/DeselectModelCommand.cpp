@@ -1,12 +1,13 @@
 #include "model/commands/DeselectModelCommand.h"
 
 #include "core/loading/AssetBundlesProxy.h"
-#include "model/commands/TextBody.h"
+#include "core/notes/OrvexCoreNotes.h"
 
 namespace Orvex::Bikes::Controller::Commands::Configuration {
 
 void DeselectModelCommand::Execute(const Notification& aNotification) {
-    RetrieveProxy<Core::Model::Proxies::Loading::AssetBundlesProxy>()->RemoveAsset(TextBody(aNotification));
+    RetrieveProxy<Core::Model::Proxies::Loading::AssetBundlesProxy>()->RemoveAsset(
+        aNotification.Body(Core::Controller::Notes::OrvexCoreNotes::REMOVE_MODEL));
 }
 
 } // namespace Orvex::Bikes::Controller::Commands::Configuration

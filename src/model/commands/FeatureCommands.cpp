@@ -1,7 +1,7 @@
 #include "model/commands/FeatureCommands.h"
 
+#include "core/notes/OrvexBikesNotes.h"
 #include "model/bike/BikeProxy.h"
-#include "model/commands/TextBody.h"
 #include "model/features/USPFeatureProxy.h"
 
 namespace Orvex::Bikes::Controller::Commands::Configuration {
@@ -35,7 +35,7 @@ void StepCloseUp(const Notifier& aCommand, int aStep) {
 } // namespace
 
 void SelectBikeFeatureCommand::Execute(const Notification& aNotification) {
-    RetrieveProxy<BikeProxy>()->SetBikeFeature(TextBody(aNotification));
+    RetrieveProxy<BikeProxy>()->SetBikeFeature(aNotification.Body(Notes::OrvexBikesNotes::SELECT_BIKE_FEATURE));
 }
 
 void SelectNextBikeFeatureCommand::Execute(const Notification&) {
@@ -54,7 +54,8 @@ void SelectPreviousBikeFeatureCommand::Execute(const Notification&) {
 }
 
 void SelectBikeUSPFeatureCommand::Execute(const Notification& aNotification) {
-    RetrieveProxy<USPFeatureProxy>()->SetCurrentFeatureId(TextBody(aNotification));
+    RetrieveProxy<USPFeatureProxy>()->SetCurrentFeatureId(
+        aNotification.Body(Notes::OrvexBikesNotes::SELECT_BIKE_USP_FEATURE));
 }
 
 void SelectNextUSPFeatureCommand::Execute(const Notification&) {

@@ -2,7 +2,6 @@
 
 #include "core/notes/OrvexBikesNotes.h"
 #include "model/bike/BikeProxy.h"
-#include "model/commands/TextBody.h"
 #include "model/rules/AccessoriesModel.h"
 
 namespace Orvex::Bikes::Controller::Commands::Configuration {
@@ -14,7 +13,7 @@ void PreviewItemCommand::Execute(const Notification& aNotification) {
     if (!bike)
         return;
     AccessoriesModel rules(bike->Clone(), *RetrieveProxy<ProductData::ProductDataProxy>());
-    rules.TryAddItem(TextBody(aNotification));
+    rules.TryAddItem(aNotification.Body(Notes::OrvexBikesNotes::PREVIEW_ITEM));
     SendNotification(Notes::OrvexBikesNotes::PREVIEW_BIKE, rules.Bike);
 }
 

@@ -5,7 +5,6 @@
 #include "core/notes/OrvexCoreNotes.h"
 #include "model/analytics/AnalyticsProxy.h"
 #include "model/bike/BikeProxy.h"
-#include "model/commands/TextBody.h"
 #include "model/rules/AccessoriesModel.h"
 
 namespace Orvex::Bikes::Controller::Commands::Configuration {
@@ -50,13 +49,13 @@ void SelectBikeItemCommand::Execute(const Notification& aNotification) {
         bikes->SetBike(aBike, bikes->IsMyBike());
     };
 
-    const QString id = TextBody(aNotification);
-    if (aNotification.Name() == OrvexBikesNotes::ADD_ITEM)
-        rules.TryAddItem(id);
-    else if (aNotification.Name() == OrvexBikesNotes::REMOVE_ITEM)
-        rules.TryRemoveItem(id);
-    else if (aNotification.Name() == OrvexBikesNotes::SET_COLOR)
-        rules.TryChangeColor(id);
+    const QString& name = aNotification.Name();
+    if (name == OrvexBikesNotes::ADD_ITEM)
+        rules.TryAddItem(aNotification.Body(OrvexBikesNotes::ADD_ITEM));
+    else if (name == OrvexBikesNotes::REMOVE_ITEM)
+        rules.TryRemoveItem(aNotification.Body(OrvexBikesNotes::REMOVE_ITEM));
+    else if (name == OrvexBikesNotes::SET_COLOR)
+        rules.TryChangeColor(aNotification.Body(OrvexBikesNotes::SET_COLOR));
 }
 
 } // namespace Orvex::Bikes::Controller::Commands::Configuration

@@ -15,7 +15,6 @@ namespace {
 using namespace Model::Proxies;
 using Core::Model::Proxies::Loading::TexturesProxy;
 using Model::Enums::TextureType;
-using Model::VO::API::BikeModelVO;
 using Notes::OrvexBikesNotes;
 using ProductData::ProductDataProxy;
 using ModelEntry = std::shared_ptr<BikeProxy::ModelEntry>;
@@ -47,7 +46,7 @@ void ShowModel(Facade& aFacade, const QString& aModelId) {
     // For a new bike the showroom does this, once the 3D model is on show.
     if (!needsBike) {
         LowerIndicator(aFacade);
-        aFacade.SendNotification(OrvexBikesNotes::PREFAB_READY);
+        aFacade.SendNotification(OrvexBikesNotes::PREFAB_READY, nullptr);
         AnalyticsProxy::TrackEvent(AnalyticsProxy::CAT_CONFIGURATOR, AnalyticsProxy::ACTION_START,
                                    AnalyticsProxy::GetVariantName());
     }
@@ -79,13 +78,13 @@ bool HasOwnLogo(const BikeProxy::ModelEntry& aModel) {
 void SelectModelCommand::Execute(const Notification& aNotification) {
     Facade& facade = GetFacade();
     if (aNotification.Name() == OrvexBikesNotes::BIKE_MODEL_DATA_LOADED) {
-        const QString id = aNotification.Body<std::shared_ptr<BikeModelVO>>()->Id;
+        const QString id = aNotification.Body(OrvexBikesNotes::BIKE_MODEL_DATA_LOADED)->Id;
         // The documents have come, so the host that failed the logo may answer now.
         const ModelEntry model = facade.RetrieveProxy<BikeProxy>()->FindModel(id);
         if (!model || HasOwnLogo(*model))
             return ShowModel(facade, id);
         FetchLogo(facade, model).Then(facade.Guard([&facade, id] { ShowModel(facade, id); }));
-    } else if (const auto model = aNotification.BodyOr<ModelEntry>()) {
+    } else if (const ModelEntry& model = aNotification.Body(OrvexBikesNotes::SELECT_MODEL)) {
         FetchLogo(facade, model).Then(facade.Guard([&facade, model] { ShowOrLoadModel(facade, model); }));
     }
 }

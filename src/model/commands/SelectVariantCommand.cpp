@@ -3,7 +3,6 @@
 #include "core/notes/OrvexBikesNotes.h"
 #include "model/analytics/AnalyticsProxy.h"
 #include "model/bike/BikeProxy.h"
-#include "model/commands/TextBody.h"
 #include "model/localization/LocalizationProxy.h"
 #include "model/product/ProductDataProxy.h"
 
@@ -27,7 +26,7 @@ void TrackChoice(const QString& aChoice) {
 } // namespace
 
 void SelectVariantCommand::Execute(const Notification& aNotification) {
-    const QString choice = TextBody(aNotification);
+    const QString& choice = aNotification.Body(Notes::OrvexBikesNotes::SELECT_VARIANT);
     const QString currentChoice = CurrentChoice(*RetrieveProxy<BikeProxy>());
     if (choice == currentChoice)
         return;

@@ -2,7 +2,6 @@
 
 #include "core/notes/OrvexBikesNotes.h"
 #include "model/bike/BikeProxy.h"
-#include "model/commands/TextBody.h"
 
 namespace Orvex::Bikes::Controller::Commands::Configuration {
 
@@ -14,8 +13,10 @@ void UpdateAssetLoadedCommand::Execute(const Notification& aNotification) {
     const bool isLoaded = aNotification.Name() == OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED;
     if (!isLoaded && aNotification.Name() != OrvexBikesNotes::ASSETBUNDLE_DELETED)
         return;
+    const QString& bundle =
+        aNotification.Body(isLoaded ? OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED : OrvexBikesNotes::ASSETBUNDLE_DELETED);
     for (const auto& model : BikeProxy::ModelList(RetrieveProxy<BikeProxy>()->Models())) {
-        if (model->AssetBundleName != TextBody(aNotification))
+        if (model->AssetBundleName != bundle)
             continue;
         model->AssetBundleLoaded = isLoaded;
         model->SetState(isLoaded ? ModelState::Loaded : ModelState::NotLoaded);

@@ -13,7 +13,8 @@ using Core::Model::Enums::NotificationType;
 
 void ErrorDialogProxy::OnRegister() {
     // The dialog can also go unanswered: the back key closes it, and any other dialog takes its place.
-    for (const char* name : {OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL, OrvexBikesNotes::HIDE_NOTIFICATIONS_PANEL})
+    for (const QString& name :
+         QStringList{OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL, OrvexBikesNotes::HIDE_NOTIFICATIONS_PANEL})
         GetFacade().Observers(name).Add(this, [this](const Notification&) { _IsErrorShown = false; });
 }
 

@@ -2,6 +2,7 @@
 
 #include "baselib/loading/LoadFailures.h"
 #include "core/dialogs/ErrorNotificationVO.h"
+#include "core/notes/OrvexBikesNotes.h"
 #include "model/dialogs/ErrorDialogProxy.h"
 #include "platform/storage/NoRoomException.h"
 
@@ -28,13 +29,11 @@ NotificationType DialogFor(const ErrorNotificationVO& aError) {
 } // namespace
 
 void ErrorNotificationCommand::Execute(const Notification& aNotification) {
-    const auto* error = aNotification.TryBody<ErrorNotificationVO>();
-    if (!error)
-        return;
-    const NotificationType type = DialogFor(*error);
+    const ErrorNotificationVO& error = aNotification.Body(Notes::OrvexBikesNotes::SHOW_ERROR_NOTIFICATION);
+    const NotificationType type = DialogFor(error);
     // Its one button is OK: trying again at once would only meet the full disk again.
     const bool canRetry = type != NotificationType::LowDiskSpace;
-    RetrieveProxy<Model::Proxies::ErrorDialogProxy>()->Show(type, canRetry ? error->RetryCallback : nullptr);
+    RetrieveProxy<Model::Proxies::ErrorDialogProxy>()->Show(type, canRetry ? error.RetryCallback : nullptr);
 }
 
 } // namespace Orvex::Bikes::Controller::Commands

@@ -3,6 +3,7 @@
 #include "core/dialogs/NotificationRequestVO.h"
 #include "core/dialogs/NotificationVO.h"
 #include "core/notes/OrvexBikesNotes.h"
+#include "core/notes/OrvexCoreNotes.h"
 #include "model/configuration/Config.h"
 #include "model/dialogs/OpenOnYes.h"
 #include "model/localization/LanguageUtilities.h"
@@ -146,7 +147,7 @@ NotificationVO BuildNotice(const Model::Proxies::SettingsProxy& aNotice, bool aC
 } // namespace
 
 void NotificationCommand::Execute(const Notification& aNotification) {
-    const auto& request = aNotification.Body<NotificationRequestVO>();
+    const auto& request = aNotification.Body(Core::Controller::Notes::OrvexCoreNotes::REQUEST_NOTIFICATION);
     const bool expiresSoon = request.NotificationType == NotificationType::AppUpdateExpiresSoon;
     const bool isNotice = expiresSoon || request.NotificationType == NotificationType::AppUpdateBlocking;
     SendNotification(Notes::OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL,

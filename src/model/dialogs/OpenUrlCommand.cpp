@@ -12,8 +12,8 @@ using Vosk::StageLib::Utilities::Logging::DebugLogger;
 
 void OpenUrlCommand::Execute(const Notification& aNotification) {
     DebugLogger::Log("open ext link");
-    const auto* link = aNotification.TryBody<QString>();
-    if (!link || link->isEmpty())
+    const QString& link = aNotification.Body(Notes::OrvexBikesNotes::OPEN_EXTERNAL_LINK);
+    if (link.isEmpty())
         return;
 
     DebugLogger::Log("ShowOpenUrlNotification");
@@ -23,7 +23,7 @@ void OpenUrlCommand::Execute(const Notification& aNotification) {
         .Body = texts->GetText("APP_NOTIFICATIONS_OPEN_LINK_DETAILS", "NA"),
         .NoText = texts->GetText("APP_NOTIFICATIONS_NO"),
         .YesText = texts->GetText("APP_NOTIFICATIONS_YES"),
-        .ResponseHandler = OpenOnYes(*link),
+        .ResponseHandler = OpenOnYes(link),
     };
     SendNotification(Notes::OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL, question);
 }

@@ -10,6 +10,19 @@ namespace Orvex::Bikes::Controller::Commands {
 using namespace Model::Proxies;
 using Notes::OrvexBikesNotes;
 
+namespace {
+
+/// The market that the notification names; LANGUAGE_UPDATE names none.
+QString MarketOf(const Notification& aNotification) {
+    if (aNotification.Name() == OrvexBikesNotes::MARKET_UPDATE)
+        return aNotification.Body(OrvexBikesNotes::MARKET_UPDATE);
+    if (aNotification.Name() == OrvexBikesNotes::REGIONS_LOADED)
+        return aNotification.Body(OrvexBikesNotes::REGIONS_LOADED);
+    return {};
+}
+
+} // namespace
+
 void LocaleChangeCommand::Execute(const Notification& aNotification) {
     auto* localization = RetrieveProxy<LocalizationProxy>();
     auto* analytics = RetrieveProxy<AnalyticsProxy>();
@@ -22,7 +35,7 @@ void LocaleChangeCommand::Execute(const Notification& aNotification) {
         return;
     }
 
-    localization->Load(aNotification.BodyOr<QString>());
+    localization->Load(MarketOf(aNotification));
     if (analytics && aNotification.Name() == OrvexBikesNotes::MARKET_UPDATE)
         analytics->LogEventCountry(AnalyticsProxy::CAT_CONFIGURATOR);
 }

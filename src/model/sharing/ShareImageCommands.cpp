@@ -1,5 +1,6 @@
 #include "model/sharing/ShareImageCommands.h"
 
+#include "core/notes/OrvexBikesNotes.h"
 #include "model/bike/BikeProxy.h"
 #include "model/configuration/Config.h"
 #include "model/localization/LanguageUtilities.h"
@@ -7,10 +8,13 @@
 #include "platform/device/Desktop.h"
 #include "platform/storage/Folders.h"
 
+#include <stdexcept>
+
 namespace Orvex::Bikes::Controller::Commands {
 
 using namespace Model::Proxies;
 using Model::LanguageUtilities;
+using Notes::OrvexBikesNotes;
 
 namespace {
 
@@ -37,13 +41,21 @@ void ShowNoAccess(const CameraProxy& aAlerts) {
         LanguageUtilities::GetText("APP_SAVE_PHOTOS_SETTINGS", "Open Settings"), showFolder);
 }
 
+/// The picture, read through whichever of the sharing notes brought it.
+const QByteArray& PictureOf(const Notification& aNotification) {
+    for (const Note<QByteArray> note :
+         {OrvexBikesNotes::SHARE_IMAGE_ON_FACEBOOK, OrvexBikesNotes::SHARE_IMAGE_ON_TWITTER,
+          OrvexBikesNotes::SHARE_IMAGE_ON_WHATSAPP, OrvexBikesNotes::SHARE_IMAGE_ON_DEFAULTAPP,
+          OrvexBikesNotes::SHARE_IMAGE_BY_EMAIL, OrvexBikesNotes::SAVE_IMAGE_TO_PHOTO_LIBRARY})
+        if (aNotification.Name() == note)
+            return aNotification.Body(note);
+    throw std::logic_error(aNotification.Name().toStdString() + " brings no picture to share");
+}
+
 } // namespace
 
 void ShareImageCommand::Execute(const Notification& aNotification) {
-    if (const auto* picture = aNotification.TryBody<QByteArray>())
-        Share(*RetrieveProxy<ShareProxy>(), *picture);
-    else
-        qWarning("No image data specified");
+    Share(*RetrieveProxy<ShareProxy>(), PictureOf(aNotification));
 }
 
 QString ShareImageCommand::HashTag() const {

@@ -11,7 +11,7 @@ using namespace Model::Proxies;
 using Model::Enums::ApplicationState;
 
 void SetApplicationStateCommand::Execute(const Notification& aNotification) {
-    ApplicationState state = aNotification.Body<ApplicationState>();
+    ApplicationState state = aNotification.Body(Notes::OrvexBikesNotes::SET_APPLICATION_STATE);
 
     const ARSession* session = RetrieveProxy<ARSession>();
     if (state != ApplicationState::AR && session && session->IsStarting())

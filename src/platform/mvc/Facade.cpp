@@ -108,7 +108,7 @@ void Facade::ExecuteCommand(SimpleCommand& aCommand, const Notification& aNotifi
     aCommand.Execute(aNotification);
 }
 
-void Facade::SendNotification(const QString& aName, std::any aBody, const QString& aType) {
+void Facade::DeliverNote(const QString& aName, std::any aBody, const QString& aType) const {
     if (const auto observers = _Observers.find(aName); observers != _Observers.end())
         observers->second(Notification(aName, std::move(aBody), aType));
 }

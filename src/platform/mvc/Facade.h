@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Event.h"
+#include "platform/mvc/NoteSender.h"
 #include "platform/mvc/Notification.h"
 
 #include <map>
@@ -14,7 +15,7 @@ class SimpleCommand;
 
 /// One application's proxies, mediators and commands. A notification reaches its observers before SendNotification
 /// returns, in the order in which they registered; what an observer throws passes to the sender.
-class Facade : public Lifetime {
+class Facade : public Lifetime, public NoteSender<Facade> {
 public:
     using CommandFactory = std::function<std::unique_ptr<SimpleCommand>()>;
 
@@ -70,13 +71,16 @@ public:
     /// The observers of a name, for listeners that are neither mediator nor command.
     Event<const Notification&>& Observers(const QString& aName) { return _Observers[aName]; }
 
-    void SendNotification(const QString& aName, std::any aBody = {}, const QString& aType = {});
-
 protected:
     /// Called once, when GetInstance has made the facade.
     virtual void InitializeController() {}
 
 private:
+    friend class Notifier;
+    friend class NoteSender<Facade>;
+
+    void DeliverNote(const QString& aName, std::any aBody, const QString& aType) const;
+
     static Facade& Adopt(const QString& aKey, std::unique_ptr<Facade> aFacade);
 
     Proxy* FindProxy(const QString& aName) const;

@@ -3,16 +3,11 @@
 namespace Orvex {
 
 Notification::Notification(QString aName, std::any aBody, QString aType)
-    : _Name(std::move(aName)), _Body(std::move(aBody)), _Type(std::move(aType)) {
-    if (const auto* literal = TryBody<const char*>())
-        _Body = QString::fromUtf8(*literal);
-    else if (TryBody<std::nullptr_t>())
-        _Body.reset();
-}
+    : _Name(std::move(aName)), _Body(std::move(aBody)), _Type(std::move(aType)) {}
 
-void Notification::ThrowWrongBody(const std::type_info& aExpected) const {
-    throw std::logic_error("The body of " + _Name.toStdString() + " is " + _Body.type().name() + ", not " +
-                           aExpected.name());
+void Notification::ThrowWrongRead(const char* aNoteName, const std::type_info& aExpected) const {
+    throw std::logic_error(_Name.toStdString() + ", whose body is " + _Body.type().name() + ", was read as " +
+                           aNoteName + " with a body of " + aExpected.name());
 }
 
 } // namespace Orvex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/mvc/Note.h"
+
 #include <QString>
 
 #include <any>
@@ -8,38 +10,43 @@
 
 namespace Orvex {
 
-/// The one message that crosses layers: a name, an optional body and an optional type.
+/// The one message that crosses layers: a name, a body if its note has one, and an optional type. The body is read
+/// through the note it was sent with; a read through another note throws.
 class Notification {
 public:
-    /// A string literal given as the body travels as a QString, and nullptr as no body.
     explicit Notification(QString aName, std::any aBody = {}, QString aType = {});
 
     const QString& Name() const { return _Name; }
     const QString& Type() const { return _Type; }
-    bool HasBody() const { return _Body.has_value(); }
 
-    /// The body if it is exactly a T, else null.
-    template <class T>
-    const T* TryBody() const {
-        return std::any_cast<T>(&_Body);
+    template <RequiredBody T>
+    const T& Body(Note<T> aNote) const {
+        return Read<T>(aNote);
     }
 
-    /// The body, which must be exactly a T; throws otherwise.
+    /// Null when it came without one.
     template <class T>
-    const T& Body() const {
-        if (const T* body = TryBody<T>())
-            return *body;
-        ThrowWrongBody(typeid(T));
+    const T* TryBody(Note<Optional<T>> aNote) const {
+        return _Body.has_value() ? &Read<T>(aNote) : nullptr;
     }
 
-    /// For optional bodies: aDefault when there is none, else as Body().
     template <class T>
-    T BodyOr(T aDefault = {}) const {
-        return HasBody() ? Body<T>() : aDefault;
+    T BodyOr(Note<Optional<T>> aNote, T aDefault = {}) const {
+        const T* body = TryBody(aNote);
+        return body ? *body : aDefault;
     }
 
 private:
-    [[noreturn]] void ThrowWrongBody(const std::type_info& aExpected) const;
+    /// The body, read through the note it was sent with.
+    template <class T, class TBody>
+    const T& Read(Note<TBody> aNote) const {
+        const T* body = _Name == aNote ? std::any_cast<T>(&_Body) : nullptr;
+        if (!body)
+            ThrowWrongRead(aNote.Name(), typeid(T));
+        return *body;
+    }
+
+    [[noreturn]] void ThrowWrongRead(const char* aNoteName, const std::type_info& aExpected) const;
 
     QString _Name;
     std::any _Body;

@@ -5,15 +5,11 @@
 namespace Orvex {
 
 /// What proxies, mediators and commands share: the facade they work for, known from registration or execution on.
-class Notifier {
+class Notifier : public NoteSender<Notifier> {
 public:
     virtual ~Notifier() = default;
 
     Facade& GetFacade() const { return *_Facade; }
-
-    void SendNotification(const QString& aName, std::any aBody = {}, const QString& aType = {}) const {
-        _Facade->SendNotification(aName, std::move(aBody), aType);
-    }
 
     template <class T>
     T* RetrieveProxy(const QString& aName = T::NAME) const {
@@ -22,6 +18,11 @@ public:
 
 private:
     friend class Facade;
+    friend class NoteSender<Notifier>;
+
+    void DeliverNote(const QString& aName, std::any aBody, const QString& aType) const {
+        _Facade->DeliverNote(aName, std::move(aBody), aType);
+    }
 
     Facade* _Facade = nullptr;
 };

@@ -10,10 +10,12 @@ namespace Orvex::RenderServer::Controller::Commands {
 using Notes::RenderServerNotes;
 
 void LoadModelsCommand::Execute(const Notification& aNotification) {
+    QStringList cached;
     if (aNotification.Name() == RenderServerNotes::LOAD_ALL_MODELS)
         SendNotification(RenderServerNotes::SET_APPLICATION_STATE, Model::Enums::ApplicationState::CachingAssets);
+    else
+        cached = aNotification.Body(RenderServerNotes::LOADED_MODELS_UPDATED);
 
-    const auto cached = aNotification.BodyOr<QStringList>();
     auto* server = RetrieveProxy<Model::Proxies::ServerProxy>();
     for (const auto& file : RetrieveProxy<Core::Model::Proxies::Loading::AssetBundlesProxy>()->GetAssetFiles())
         if (!cached.contains(file->AssetBundleName) && !server->IsPassedOver(file->AssetBundleName))

@@ -19,12 +19,10 @@ QStringList ModelControllerMediator::ListNotificationInterests() const {
 void ModelControllerMediator::HandleNotification(const Notification& aNotification) {
     BaseMediator::HandleNotification(aNotification);
     if (aNotification.Name() == Notes::REQUEST_LOAD_MODEL) {
-        LoadModel(aNotification.Body<QString>());
+        LoadModel(aNotification.Body(Notes::REQUEST_LOAD_MODEL));
     } else if (aNotification.Name() == Notes::REQUEST_UPDATE_BIKE) {
-        if (const auto* update = aNotification.TryBody<Model::VO::RequestModelUpdateVO>())
-            _ModelController->UpdateBike(update->AssetBundle, update->Parts);
-        else
-            qWarning("aBundleName is null");
+        const Model::VO::RequestModelUpdateVO& update = aNotification.Body(Notes::REQUEST_UPDATE_BIKE);
+        _ModelController->UpdateBike(update.AssetBundle, update.Parts);
     }
 }
 

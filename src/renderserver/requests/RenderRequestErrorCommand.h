@@ -3,6 +3,7 @@
 #include "platform/mvc/SimpleCommand.h"
 #include "renderserver/link/WebSocketProxy.h"
 #include "renderserver/requests/RenderError.h"
+#include "renderserver/shell/RenderServerNotes.h"
 
 namespace Orvex::RenderServer::Controller::Commands::Rendering {
 
@@ -10,7 +11,7 @@ namespace Orvex::RenderServer::Controller::Commands::Rendering {
 class RenderRequestErrorCommand : public SimpleCommand {
 public:
     void Execute(const Notification& aNotification) override {
-        const auto error = aNotification.Body<Model::Enums::RenderError>();
+        const auto error = aNotification.Body(Notes::RenderServerNotes::RENDER_ERROR);
         qWarning().noquote() << "ServerProxy -> RenderRequest Error: " + NameOf(error);
         RetrieveProxy<Model::Proxies::WebSocketProxy>()->SendErrorMessage(MessageOf(error));
     }

@@ -64,13 +64,13 @@ QString FileName(QString aSocketId, bool aIsPng) {
 
 void RenderRequestFlowCommand::Execute(const Notification& aNotification) {
     const bool isStart = aNotification.Name() == RenderServerNotes::START_RENDER_REQUEST;
-    const RenderRequest request =
-        isStart ? aNotification.BodyOr<RenderRequest>() : RetrieveProxy<RenderRequestProxy>()->CurrentRequest();
+    const RenderRequest request = isStart ? aNotification.Body(RenderServerNotes::START_RENDER_REQUEST)
+                                          : RetrieveProxy<RenderRequestProxy>()->CurrentRequest();
     if (!request)
         return;
     if (isStart)
         SetUp(request);
-    else if (aNotification.Body<bool>())
+    else if (aNotification.Body(RenderServerNotes::UPDATED_BIKE_CONFIGURATION))
         Capture(request);
     else
         Fail(request, RenderError::MODEL_LOAD_ERROR);

@@ -4,6 +4,8 @@
 #include "renderserver/shell/ErrorLogProxy.h"
 #include "renderserver/shell/RenderServerNotes.h"
 
+#include <utility>
+
 namespace Orvex::RenderServer::Controller::Commands {
 
 using Model::Proxies::ErrorLogProxy;
@@ -18,18 +20,21 @@ QString Describe(SocketErrorCode aCode) {
     return "Socket connection failed with error: " + texts.value(static_cast<int>(aCode), "unknown");
 }
 
+constexpr std::pair<Note<QString>, ErrorLogTypes> LEVELS[]{{RenderServerNotes::LOG_DEBUG, ErrorLogTypes::DEBUG},
+                                                           {RenderServerNotes::LOG_INFO, ErrorLogTypes::INFO},
+                                                           {RenderServerNotes::LOG_WARNING, ErrorLogTypes::WARNING},
+                                                           {RenderServerNotes::LOG_ERROR, ErrorLogTypes::ERROR}};
+
 } // namespace
 
 void RenderServerLogCommand::Execute(const Notification& aNotification) {
-    static const std::map<QString, ErrorLogTypes> levels{{RenderServerNotes::LOG_DEBUG, ErrorLogTypes::DEBUG},
-                                                         {RenderServerNotes::LOG_INFO, ErrorLogTypes::INFO},
-                                                         {RenderServerNotes::LOG_WARNING, ErrorLogTypes::WARNING},
-                                                         {RenderServerNotes::LOG_ERROR, ErrorLogTypes::ERROR}};
     const auto* log = RetrieveProxy<ErrorLogProxy>();
     if (aNotification.Name() == RenderServerNotes::RENDER_SERVER_ERROR)
-        log->LogError(Describe(aNotification.Body<SocketErrorCode>()), ErrorLogTypes::ERROR);
-    else
-        log->LogError(aNotification.Body<QString>(), levels.at(aNotification.Name()));
+        return log->LogError(Describe(aNotification.Body(RenderServerNotes::RENDER_SERVER_ERROR)),
+                             ErrorLogTypes::ERROR);
+    for (const auto& [note, level] : LEVELS)
+        if (aNotification.Name() == note)
+            return log->LogError(aNotification.Body(note), level);
 }
 
 } // namespace Orvex::RenderServer::Controller::Commands

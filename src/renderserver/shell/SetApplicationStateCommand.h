@@ -2,6 +2,7 @@
 
 #include "platform/mvc/SimpleCommand.h"
 #include "renderserver/shell/ApplicationProxy.h"
+#include "renderserver/shell/RenderServerNotes.h"
 
 namespace Orvex::RenderServer::Controller::Commands {
 
@@ -9,7 +10,7 @@ class SetApplicationStateCommand : public SimpleCommand {
 public:
     void Execute(const Notification& aNotification) override {
         RetrieveProxy<Model::Proxies::ApplicationProxy>()->SetState(
-            aNotification.Body<Model::Enums::ApplicationState>());
+            aNotification.Body(Notes::RenderServerNotes::SET_APPLICATION_STATE));
     }
 };
 

@@ -18,7 +18,7 @@ public:
 
     void HandleNotification(const Notification& aNotification) override {
         if (aNotification.Name() == Notes::APPLICATION_STATE_CHANGED)
-            HandleStateChanged(aNotification.Body<Model::Enums::ApplicationState>());
+            HandleStateChanged(aNotification.Body(Notes::APPLICATION_STATE_CHANGED));
     }
 
 protected:

@@ -19,8 +19,7 @@ void SceneImageMediator::HandleNotification(const Notification& aNotification) {
     BaseMediator::HandleNotification(aNotification);
     if (aNotification.Name() != OrvexBikesNotes::SCENE_TEXTURE_CHANGED || !_SceneImage)
         return;
-    const auto* texture = aNotification.TryBody<std::shared_ptr<RenderTexture>>();
-    _SceneImage->SetTexture(texture ? *texture : nullptr);
+    _SceneImage->SetTexture(aNotification.Body(OrvexBikesNotes::SCENE_TEXTURE_CHANGED));
 }
 
 } // namespace Orvex::RenderServer::View::Mediators

@@ -31,13 +31,13 @@ void ViewControllerMediator::HandleNotification(const Notification& aNotificatio
     const QString& name = aNotification.Name();
     const bool isOn = _ViewController->Object()->IsActive();
     if (name == OrvexBikesNotes::PREFAB_READY) {
-        if (auto* bike = aNotification.BodyOr<SceneObject*>())
+        if (auto* bike = aNotification.Body(OrvexBikesNotes::PREFAB_READY))
             _ViewController->SetBikeInstance(bike);
     } else if (name == Notes::SET_CAMERA_INTERACTION) {
         if (isOn && _ViewController->InteractionMode() != InteractionMode::None)
-            _ViewController->EnableCameraController(aNotification.Body<bool>());
+            _ViewController->EnableCameraController(aNotification.Body(Notes::SET_CAMERA_INTERACTION));
     } else if (name == Notes::SET_CAMERA_TRANSFORM) {
-        if (const auto pose = aNotification.BodyOr<CameraPose>(); pose && isOn)
+        if (const CameraPose& pose = aNotification.Body(Notes::SET_CAMERA_TRANSFORM); pose && isOn)
             _ViewController->SetInteractionMode(InteractionMode::Explore, pose);
     }
 }

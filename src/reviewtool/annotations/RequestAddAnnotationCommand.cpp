@@ -27,10 +27,10 @@ SessionItemStatusFileVO FileOf(const QImage& aPicture, const QString& aType) {
 
 void RequestAddAnnotationCommand::Execute(const Notification& aNotification) {
     DebugLogger::Log("RequestAddAnnotationCommand");
-    const auto* body = aNotification.TryBody<AnnotationPtr>();
-    if (!body || !*body)
+    const AnnotationPtr& body = aNotification.Body(ReviewToolNotes::REQUEST_ADD_ANNOTATION);
+    if (!body)
         return;
-    const AnnotationVO& annotation = **body;
+    const AnnotationVO& annotation = *body;
     auto* client = RetrieveProxy<ReviewManagementProxy>();
     SessionItemStatusVO status;
     status.comment = annotation.comments;

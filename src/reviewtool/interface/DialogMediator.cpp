@@ -25,10 +25,9 @@ QStringList DialogMediator::ListNotificationInterests() const {
 }
 
 void DialogMediator::HandleNotification(const Notification& aNotification) {
-    const auto* dialog = aNotification.TryBody<Model::VO::DialogVO>();
-    if (!dialog || !_View)
+    if (!_View)
         return;
-    _View->Fill(*dialog);
+    _View->Fill(aNotification.Body(ReviewToolNotes::SHOW_DIALOG));
     _IsOpen = true;
     SendNotification(ReviewToolNotes::SET_CAMERA_INTERACTION, false);
     _View->Show();

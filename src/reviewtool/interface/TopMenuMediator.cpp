@@ -10,7 +10,6 @@ namespace Orvex::ReviewTool::View::Mediators {
 
 using Model::Enums::LoginState;
 using Model::VO::DialogVO;
-using Model::VO::UserVO;
 
 void TopMenuMediator::OnRegister() {
     if (!_View)
@@ -31,11 +30,11 @@ void TopMenuMediator::HandleNotification(const Notification& aNotification) {
     if (!_View)
         return;
     if (aNotification.Name() == Notes::LOGIN_STATUS_CHANGED) {
-        const auto state = aNotification.Body<LoginState>();
+        const auto state = aNotification.Body(Notes::LOGIN_STATUS_CHANGED);
         if (state == LoginState::LOGOUT || state == LoginState::LOGIN_SUCCESSFUL)
             ShowSignedInEntries(state == LoginState::LOGIN_SUCCESSFUL);
     } else if (aNotification.Name() == Notes::USER_CHANGED) {
-        const auto* user = aNotification.TryBody<UserVO>();
+        const auto* user = aNotification.TryBody(Notes::USER_CHANGED);
         _View->UserNameLabel->SetText(user ? user->fullName : QString());
     }
 }

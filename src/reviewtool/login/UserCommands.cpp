@@ -20,7 +20,7 @@ using Notes::ReviewToolNotes;
 void CheckLoginStatus::Execute(const Notification& aNotification) {
     LogCommandRun("CheckLoginStatus", aNotification);
     if (aNotification.Name() == ReviewToolNotes::SAVE_LOGIN_DATA) {
-        const auto* user = aNotification.TryBody<UserVO>();
+        const auto* user = aNotification.TryBody(ReviewToolNotes::SAVE_LOGIN_DATA);
         SavedLogin::Save(user ? std::optional(*user) : std::nullopt);
         return;
     }
@@ -35,7 +35,7 @@ void CheckLoginStatus::Execute(const Notification& aNotification) {
 
 void LogInCommand::Execute(const Notification& aNotification) {
     LogCommandRun("LogInCommand", aNotification);
-    const UserVO user = aNotification.BodyOr<UserVO>();
+    const UserVO& user = aNotification.Body(ReviewToolNotes::LOG_IN_USER);
     if (user.email.isEmpty() && user.password.isEmpty())
         SendNotification(ReviewToolNotes::LOGIN_STATUS_CHANGED, LoginState::LOGIN_VALIDATION_EMPTY_EMAIL_PASSWORD);
     else if (user.email.isEmpty())
@@ -48,7 +48,7 @@ void LogInCommand::Execute(const Notification& aNotification) {
 
 void LogInStatusChangedCommand::Execute(const Notification& aNotification) {
     LogCommandRun("LogInStatusChangedCommand", aNotification);
-    switch (aNotification.Body<LoginState>()) {
+    switch (aNotification.Body(ReviewToolNotes::LOGIN_STATUS_CHANGED)) {
     case LoginState::INIT:
     case LoginState::LOGOUT:
         SendNotification(ReviewToolNotes::SET_APPLICATION_STATE, ApplicationState::Login);
@@ -69,7 +69,7 @@ void LogInStatusChangedCommand::Execute(const Notification& aNotification) {
 
 void UserChangedCommand::Execute(const Notification& aNotification) {
     LogCommandRun("UserChangedCommand", aNotification);
-    const auto* user = aNotification.TryBody<UserVO>();
+    const auto* user = aNotification.TryBody(ReviewToolNotes::USER_CHANGED);
     if (user && RetrieveProxy<Model::Proxies::ApplicationProxy>()) {
         SendNotification(ReviewToolNotes::SAVE_LOGIN_DATA, *user);
         SendNotification(ReviewToolNotes::SET_APPLICATION_STATE, ApplicationState::SessionList);

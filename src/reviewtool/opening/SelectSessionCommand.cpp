@@ -46,7 +46,7 @@ void SelectSessionCommand::Execute(const Notification& aNotification) {
     LogCommandRun("SelectSessionCommand", aNotification);
     const QString& name = aNotification.Name();
     if (name == ReviewToolNotes::REQUEST_SELECT_SESSION) {
-        Fetch(aNotification.HasBody() && aNotification.TryBody<QString>() ? aNotification.Body<QString>() : QString());
+        Fetch(aNotification.Body(ReviewToolNotes::REQUEST_SELECT_SESSION));
     } else if (name == ReviewToolNotes::SELECTED_SESSION_CHANGED) {
         RebuildAnnotations();
         LoadManifest();

@@ -23,10 +23,12 @@ using Vosk::StageLib::Utilities::Logging::DebugLogger;
 
 void SelectSessionItemCommand::Execute(const Notification& aNotification) {
     LogCommandRun("SelectSessionItemCommand", aNotification);
-    const SessionItemPtr item = aNotification.BodyOr<SessionItemPtr>();
+    const bool isRequest = aNotification.Name() == ReviewToolNotes::REQUEST_SELECT_SESSION_ITEM;
+    const SessionItemPtr& item = aNotification.Body(isRequest ? ReviewToolNotes::REQUEST_SELECT_SESSION_ITEM
+                                                              : ReviewToolNotes::SELECTED_SESSION_ITEM_CHANGED);
     if (!item)
         return;
-    if (aNotification.Name() == ReviewToolNotes::REQUEST_SELECT_SESSION_ITEM) {
+    if (isRequest) {
         RetrieveProxy<ReviewManagementProxy>()->SetCurrentSessionItem(item);
         return;
     }
@@ -37,7 +39,7 @@ void SelectSessionItemCommand::Execute(const Notification& aNotification) {
 
 void RequestSetCameraPresetCommand::Execute(const Notification& aNotification) {
     LogCommandRun("RequestSetCameraPresetCommand", aNotification);
-    const QString preset = aNotification.BodyOr<QString>();
+    const QString& preset = aNotification.Body(ReviewToolNotes::REQUEST_SET_CAMERA_PRESET);
     bool isNumber = false;
     QLocale(QLocale::English, QLocale::UnitedStates).toFloat(preset, &isNumber);
     if (!isNumber)
@@ -50,8 +52,8 @@ void RequestSetCameraPresetCommand::Execute(const Notification& aNotification) {
 void RequestApproveSessionItemCommand::Execute(const Notification& aNotification) {
     DebugLogger::Log("RequestApproveSessionItemCommand");
     auto* client = RetrieveProxy<ReviewManagementProxy>();
-    const auto* body = aNotification.TryBody<SessionItemPtr>();
-    const SessionItemPtr item = body && *body ? *body : client->CurrentSessionItem();
+    const SessionItemPtr& body = aNotification.Body(ReviewToolNotes::REQUEST_APPROVE_SESSION_ITEM);
+    const SessionItemPtr item = body ? body : client->CurrentSessionItem();
     if (!item)
         return;
     SessionItemStatusVO status;
@@ -65,12 +67,11 @@ void SaveSessionItemStatusCommand::Execute(const Notification& aNotification) {
     LogCommandRun("SaveSessionItemStatusCommand", aNotification);
     auto* client = RetrieveProxy<ReviewManagementProxy>();
     if (aNotification.Name() == ReviewToolNotes::REQUEST_SAVE_SESSION_ITEM_STATUS) {
-        if (const auto* status = aNotification.TryBody<SessionItemStatusVO>())
-            client->CreateSessionItemStatus(*status);
+        client->CreateSessionItemStatus(aNotification.Body(ReviewToolNotes::REQUEST_SAVE_SESSION_ITEM_STATUS));
         return;
     }
     const AnnotationPtr annotation =
-        client->ConvertStatusToAnnotation(aNotification.BodyOr<std::optional<SessionItemStatusVO>>());
+        client->ConvertStatusToAnnotation(aNotification.Body(ReviewToolNotes::SESSION_ITEM_STATUS_CREATED));
     if (annotation)
         RetrieveProxy<AnnotationsProxy>()->AddAnnotation(annotation);
     SendNotification(ReviewToolNotes::ANNOTATION_CREATED, annotation);
@@ -83,7 +84,7 @@ void SessionFinishCommand::Execute(const Notification& aNotification) {
         SendNotification(ReviewToolNotes::SET_APPLICATION_STATE, Model::Enums::ApplicationState::SessionList);
         return;
     }
-    const SessionPtr session = aNotification.BodyOr<SessionPtr>();
+    const SessionPtr& session = aNotification.Body(ReviewToolNotes::REQUEST_SESSION_FINISH);
     if (!session)
         return;
     SendNotification(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, QString("finish"));

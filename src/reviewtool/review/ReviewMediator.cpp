@@ -50,10 +50,12 @@ void ReviewMediator::HandleNotification(const Notification& aNotification) {
         return;
     const QString& name = aNotification.Name();
     if (name == Notes::SELECTED_SESSION_ITEM_CHANGED || name == Notes::SELECTED_SESSION_ITEM_UPDATED) {
-        if (const auto& item = aNotification.Body<SessionItemPtr>())
+        const bool isChange = name == Notes::SELECTED_SESSION_ITEM_CHANGED;
+        if (const SessionItemPtr& item = aNotification.Body(isChange ? Notes::SELECTED_SESSION_ITEM_CHANGED
+                                                                     : Notes::SELECTED_SESSION_ITEM_UPDATED))
             RefreshItem(*item);
     } else if (name == Notes::SELECTED_SESSION_STATUS_CHANGED) {
-        DebugLogger::Log("OnSelectedStatusChanged: " + aNotification.BodyOr<QString>());
+        DebugLogger::Log("OnSelectedStatusChanged: " + aNotification.Body(Notes::SELECTED_SESSION_STATUS_CHANGED));
         UpdateApprovalState();
     } else if (name == Notes::ANNOTATION_LIST_UPDATED) {
         RefreshList();

@@ -17,16 +17,17 @@ using Vosk::StageLib::Utilities::Logging::DebugLogger;
 
 void RequestAssignUserToSessionCommand::Execute(const Notification& aNotification) {
     DebugLogger::Log("RequestAssignUserToSessionCommand");
-    if (const auto* params = aNotification.TryBody<AssignUserParams>())
-        RetrieveProxy<Model::Proxies::ReviewManagementProxy>()->AssignSessionUserRole(params->sessionId, params->user,
-                                                                                      params->userRole);
+    const AssignUserParams& params = aNotification.Body(ReviewToolNotes::REQUEST_ASSIGN_USER_TO_SESSION);
+    RetrieveProxy<Model::Proxies::ReviewManagementProxy>()->AssignSessionUserRole(params.sessionId, params.user,
+                                                                                  params.userRole);
 }
 
 void ReviewManagerAPIError::Execute(const Notification& aNotification) {
     LogCommandRun("ReviewManagerAPIStatus", aNotification);
     SendNotification(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR_FORCED);
-    SendNotification(ReviewToolNotes::SHOW_DIALOG,
-                     Model::VO::DialogVO::Message("ERROR", aNotification.BodyOr<QString>()));
+    SendNotification(
+        ReviewToolNotes::SHOW_DIALOG,
+        Model::VO::DialogVO::Message("ERROR", aNotification.Body(ReviewToolNotes::REVIEW_MANAGER_API_ERROR)));
 }
 
 } // namespace Orvex::ReviewTool::Controller::Commands

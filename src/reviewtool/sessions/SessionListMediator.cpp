@@ -39,10 +39,10 @@ void SessionListMediator::HandleNotification(const Notification& aNotification) 
     BaseMediator::HandleNotification(aNotification);
     const QString& name = aNotification.Name();
     if (name == Notes::USER_LIST_CHANGED) {
-        _Users = aNotification.Body<std::vector<UserVO>>();
+        _Users = aNotification.Body(Notes::USER_LIST_CHANGED);
         DebugLogger::Log("User list updated");
     } else if (name == Notes::SESSION_LIST_CHANGED) {
-        ShowSessions(aNotification.Body<SessionList>());
+        ShowSessions(aNotification.Body(Notes::SESSION_LIST_CHANGED));
     } else if (name == Notes::SESSION_USER_ASSIGNED) {
         CreateSessionList();
     }

@@ -9,7 +9,7 @@ using namespace Model::Proxies;
 
 void BaseMediator::HandleNotification(const Notification& aNotification) {
     if (aNotification.Name() == Notes::APPLICATION_STATE_CHANGED)
-        HandleStateChanged(aNotification.Body<ApplicationState>());
+        HandleStateChanged(aNotification.Body(Notes::APPLICATION_STATE_CHANGED));
 }
 
 void BaseMediator::HandleStateChanged(ApplicationState aState) {

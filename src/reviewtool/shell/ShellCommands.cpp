@@ -8,13 +8,12 @@
 namespace Orvex::ReviewTool::Controller::Commands {
 
 using Bikes::Controller::Notes::OrvexBikesNotes;
-using Model::Enums::ApplicationState;
 using Model::Proxies::ApplicationProxy;
 using Notes::ReviewToolNotes;
 
 void SetApplicationStateCommand::Execute(const Notification& aNotification) {
     LogCommandRun("SetApplicationStateCommand", aNotification);
-    RetrieveProxy<ApplicationProxy>()->SetState(aNotification.Body<ApplicationState>());
+    RetrieveProxy<ApplicationProxy>()->SetState(aNotification.Body(ReviewToolNotes::SET_APPLICATION_STATE));
 }
 
 void DataLoadedCommand::Execute(const Notification& aNotification) {

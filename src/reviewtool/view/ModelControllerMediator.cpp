@@ -24,7 +24,7 @@ void ModelControllerMediator::HandleNotification(const Notification& aNotificati
     BaseMediator::HandleNotification(aNotification);
     const QString& name = aNotification.Name();
     if (name == Notes::REQUEST_UPDATE_BIKE) {
-        LoadModel(aNotification.Body<QString>());
+        LoadModel(aNotification.Body(Notes::REQUEST_UPDATE_BIKE));
     } else if (name == Notes::REQUEST_SELECT_SESSION) {
         // The last session's bike must not stand in for the next one's.
         _ModelController->ClearModel();
@@ -32,7 +32,8 @@ void ModelControllerMediator::HandleNotification(const Notification& aNotificati
         if (_ModelController->CurrentModel().isEmpty())
             qWarning("CurrentModel is null");
         else
-            _ModelController->UpdateBike(_ModelController->CurrentModel(), aNotification.Body<QStringList>());
+            _ModelController->UpdateBike(_ModelController->CurrentModel(),
+                                         aNotification.Body(Notes::UPDATE_BIKE_CONFIG));
     }
 }
 

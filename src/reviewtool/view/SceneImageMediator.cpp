@@ -24,12 +24,11 @@ void SceneImageMediator::HandleNotification(const Notification& aNotification) {
         return;
     const QString& name = aNotification.Name();
     if (name == OrvexBikesNotes::SCENE_TEXTURE_CHANGED) {
-        const auto* texture = aNotification.TryBody<std::shared_ptr<RenderTexture>>();
-        _Container->SceneImage()->SetTexture(texture ? *texture : nullptr);
+        _Container->SceneImage()->SetTexture(aNotification.Body(OrvexBikesNotes::SCENE_TEXTURE_CHANGED));
     } else if (name == Notes::SET_SCENE_BACKGROUND) {
-        _Container->SetBackgroundImage(aNotification.Body<int>());
+        _Container->SetBackgroundImage(aNotification.Body(Notes::SET_SCENE_BACKGROUND));
     } else if (name == Notes::APPLY_SCENE_IMAGE_OFFSET) {
-        _Container->SetOffset(aNotification.Body<Vector2>());
+        _Container->SetOffset(aNotification.Body(Notes::APPLY_SCENE_IMAGE_OFFSET));
     }
 }
 

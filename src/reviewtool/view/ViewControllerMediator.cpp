@@ -30,14 +30,14 @@ void ViewControllerMediator::HandleNotification(const Notification& aNotificatio
     const QString& name = aNotification.Name();
     const bool isOn = _ViewController->Object()->IsActive();
     if (name == Notes::APPLICATION_STATE_CHANGED) {
-        HandleStateChanged(aNotification.Body<ApplicationState>());
+        HandleStateChanged(aNotification.Body(Notes::APPLICATION_STATE_CHANGED));
     } else if (name == OrvexBikesNotes::PREFAB_READY) {
-        _ViewController->SetBikeInstance(aNotification.BodyOr<SceneObject*>());
+        _ViewController->SetBikeInstance(aNotification.Body(OrvexBikesNotes::PREFAB_READY));
     } else if (name == Notes::SET_CAMERA_INTERACTION) {
         if (isOn && _ViewController->InteractionMode() != InteractionMode::None)
-            _ViewController->EnableCameraController(aNotification.Body<bool>());
+            _ViewController->EnableCameraController(aNotification.Body(Notes::SET_CAMERA_INTERACTION));
     } else if (name == Notes::SET_CAMERA_TRANSFORM) {
-        if (const auto pose = aNotification.BodyOr<CameraPose>(); pose && isOn)
+        if (const CameraPose& pose = aNotification.Body(Notes::SET_CAMERA_TRANSFORM); pose && isOn)
             _ViewController->SetInteractionMode(InteractionMode::Explore, pose);
     }
 }

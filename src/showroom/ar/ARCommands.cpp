@@ -42,7 +42,7 @@ void StartARCommand::OnCameraRequested(Facade& aFacade, const Notification& aAns
 }
 
 void RequestCameraCommand::Execute(const Notification& aNotification) {
-    aNotification.Body<UseCameraRequest>().Answer(UseCameraRequest::RESULT_YES);
+    aNotification.Body(OrvexBikesNotes::REQUEST_CAMERA).Answer(UseCameraRequest::RESULT_YES);
 }
 
 void ARStartedCommand::Execute(const Notification&) {
@@ -64,7 +64,7 @@ void StopARCommand::Execute(const Notification&) {
 void ARStoppedCommand::Execute(const Notification& aNotification) {
     SendNotification(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR, QString(REQUESTER));
     AnalyticsProxy::TrackEvent(AnalyticsProxy::CAT_CONFIGURATOR, AnalyticsProxy::ACTION_AR_TIME,
-                               aNotification.Body<double>());
+                               aNotification.Body(OrvexBikesNotes::AR_STOPPED));
     Track(AnalyticsProxy::ACTION_AR_STOP);
 }
 

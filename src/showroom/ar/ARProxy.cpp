@@ -125,7 +125,7 @@ void ARProxy::AnnounceStart() {
 }
 
 void ARProxy::RegisterTargets() {
-    const auto announce = [this](const char* aMessage, const char* aNotification) {
+    const auto announce = [this](const char* aMessage, Note<ImageTarget*> aNotification) {
         return [=, this](ARTrackableEventHandler&, ImageTarget& aTarget) {
             DebugLogger::Log(aMessage);
             if (_IsStarted)

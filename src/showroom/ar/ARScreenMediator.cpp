@@ -12,9 +12,11 @@ QStringList ARScreenMediator::ListNotificationInterests() const {
 }
 
 void ARScreenMediator::HandleNotification(const Notification& aNotification) {
-    if (_ShowroomScreens)
-        _ShowroomScreens->SetAlpha(
-            aNotification.Body<Model::Enums::ApplicationState>() == Model::Enums::ApplicationState::AR ? 0 : 1);
+    if (!_ShowroomScreens)
+        return;
+    const bool isAR =
+        aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED) == Model::Enums::ApplicationState::AR;
+    _ShowroomScreens->SetAlpha(isAR ? 0 : 1);
 }
 
 } // namespace Orvex::Bikes::View::Mediators

@@ -25,9 +25,9 @@ void StartARButtonMediator::HandleNotification(const Notification& aNotification
         return _Button->SetInteractable(name != OrvexBikesNotes::AR_STARTING);
 
     // Close-ups of the technology have a dark background.
-    const auto* closeUp = aNotification.TryBody<std::shared_ptr<Model::VO::USPFeatureVO>>();
+    const bool isCloseUp = aNotification.Body(OrvexBikesNotes::BIKE_USP_FEATURE_CHANGED) != nullptr;
     if (auto* icon = _Button->Find<Graphic>("Icon"))
-        icon->SetColor(closeUp && *closeUp ? QColor(Qt::white) : QColor::fromRgbF(0.35f, 0.35f, 0.35f));
+        icon->SetColor(isCloseUp ? QColor(Qt::white) : QColor::fromRgbF(0.35f, 0.35f, 0.35f));
 }
 
 void StartARButtonMediator::OnRegister() {

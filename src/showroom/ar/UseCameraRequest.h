@@ -8,10 +8,10 @@ namespace Orvex::Bikes::Model::VO {
 
 /// Asks for the camera. The answer is a notification named RESULT_YES or RESULT_NO whose body is the request.
 struct UseCameraRequest {
-    static constexpr char RESULT_YES[] = "yes";
-    static constexpr char RESULT_NO[] = "no";
+    static constexpr Note<UseCameraRequest> RESULT_YES{"yes"};
+    static constexpr Note<UseCameraRequest> RESULT_NO{"no"};
 
-    void Answer(const QString& aResult) const { Callback(Notification(aResult, *this)); }
+    void Answer(Note<UseCameraRequest> aResult) const { Callback(Notification(aResult, *this)); }
 
     std::function<void(const Notification& aAnswer)> Callback;
 };

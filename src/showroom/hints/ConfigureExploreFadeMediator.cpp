@@ -24,7 +24,7 @@ void ConfigureExploreFadeMediator::HandleNotification(const Notification& aNotif
     else if (aNotification.Name() == Notes::CONFIGURE_EXPLORE_STOPPED)
         _Component->StopConfigureExplore();
     else
-        _Component->SetConfigureExploreFraction(aNotification.Body<float>());
+        _Component->SetConfigureExploreFraction(aNotification.Body(Notes::CONFIGURE_EXPLORE_FRACTION_CHANGED));
 }
 
 } // namespace Orvex::Bikes::View::Mediators

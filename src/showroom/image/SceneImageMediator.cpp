@@ -47,17 +47,16 @@ void SceneImageMediator::HandleNotification(const Notification& aNotification) {
         return;
     const QString& name = aNotification.Name();
     if (name == Notes::APPLICATION_STATE_CHANGED) {
-        HandleState(aNotification.Body<ApplicationState>());
+        HandleState(aNotification.Body(Notes::APPLICATION_STATE_CHANGED));
     } else if (name == Notes::SCENE_TEXTURE_CHANGED) {
-        const auto* texture = aNotification.TryBody<std::shared_ptr<RenderTexture>>();
-        _SceneImage->SetTexture(texture ? *texture : nullptr);
+        _SceneImage->SetTexture(aNotification.Body(Notes::SCENE_TEXTURE_CHANGED));
     } else if (name == Notes::BIKE_FEATURE_CHANGED || name == Notes::BIKE_USP_FEATURE_CHANGED) {
         UpdateVignette();
     } else if (name == Notes::AR_STARTED || name == Notes::AR_STOPPING || name == Notes::AR_STOPPED) {
         SetARLook(name == Notes::AR_STARTED);
     } else if (name == Notes::BIKE_CHANGED) {
         ShowRangeBackground();
-    } else if (aNotification.Body<BackgroundColour>() == BackgroundColour::Black) {
+    } else if (aNotification.Body(Notes::SET_BACKGROUND_COLOUR) == BackgroundColour::Black) {
         _Container->SetTechBackground();
     } else {
         _Container->SetRegularBackground();

@@ -44,12 +44,14 @@ void ModelControllerMediator::HandleNotification(const Notification& aNotificati
         return;
     const QString& name = aNotification.Name();
     if (name == Notes::APPLICATION_STATE_CHANGED) {
-        HandleState(aNotification.Body<ApplicationState>());
+        HandleState(aNotification.Body(Notes::APPLICATION_STATE_CHANGED));
     } else if (name == Notes::BIKE_CHANGED || name == Notes::ASSET_MAPPING_LOADED) {
         if (!_PreviewBike)
             UpdateBike();
-    } else if (name == Notes::PREVIEW_BIKE || name == Notes::CLEAR_PREVIEW) {
-        SetPreviewBike(aNotification.BodyOr<std::shared_ptr<BikeVO>>());
+    } else if (name == Notes::PREVIEW_BIKE) {
+        SetPreviewBike(aNotification.Body(Notes::PREVIEW_BIKE));
+    } else if (name == Notes::CLEAR_PREVIEW) {
+        SetPreviewBike(nullptr);
     } else if (name == Notes::AR_STARTED || name == Notes::AR_STOPPED) {
         _ModelController->SetShadowPlaneRenderQueue(name == Notes::AR_STARTED ? AR_SHADOW_QUEUE
                                                                               : SHOWROOM_SHADOW_QUEUE);
@@ -58,7 +60,7 @@ void ModelControllerMediator::HandleNotification(const Notification& aNotificati
         EndLoad();
     } else if (name == Notes::BIKE_USP_FEATURE_CHANGED) {
         UpdateBike();
-        ShowFeatureAnimation(aNotification.BodyOr<std::shared_ptr<USPFeatureVO>>().get());
+        ShowFeatureAnimation(aNotification.Body(Notes::BIKE_USP_FEATURE_CHANGED).get());
     }
 }
 

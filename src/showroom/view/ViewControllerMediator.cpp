@@ -61,7 +61,7 @@ void ViewControllerMediator::HandleNotification(const Notification& aNotificatio
         return;
     const QString& name = aNotification.Name();
     if (name == Notes::APPLICATION_STATE_CHANGED)
-        HandleState(aNotification.Body<ApplicationState>());
+        HandleState(aNotification.Body(Notes::APPLICATION_STATE_CHANGED));
     else if (name == Notes::EXIT_CONFIGURE_EXPLORE)
         SwitchToConfiguration();
     else if (name == Notes::BIKE_FEATURE_CHANGED && !TheBikeProxy()->IsTechUSPActive())
@@ -75,7 +75,7 @@ void ViewControllerMediator::HandleNotification(const Notification& aNotificatio
     else if (name == Notes::AR_STOPPED)
         _ViewController->SetVideoTexture(nullptr);
     else if (name == Notes::PREFAB_READY)
-        HandleModelChanged(aNotification.BodyOr<SceneObject*>());
+        HandleModelChanged(aNotification.Body(Notes::PREFAB_READY));
 }
 
 void ViewControllerMediator::ListenToView() {
@@ -208,7 +208,7 @@ void ViewControllerMediator::HandleTransitionComplete() const {
         SendNotification(Notes::STOP_AR);
 }
 
-void ViewControllerMediator::HandleSwipe(const char* aForCloseUps, const char* aForFeatures) const {
+void ViewControllerMediator::HandleSwipe(Note<NoBody> aForCloseUps, Note<NoBody> aForFeatures) const {
     if (IsExploring())
         SendNotification(TheBikeProxy()->IsTechUSPActive() ? aForCloseUps : aForFeatures);
 }
@@ -231,7 +231,7 @@ void ViewControllerMediator::HandleDoubleTap() const {
     if (mode == InteractionMode::Explore && IsExploring())
         SendNotification(Notes::SELECT_NEXT_BIKE_FEATURE);
     else if (mode == InteractionMode::Feature && IsExploring())
-        SendNotification(Notes::SELECT_BIKE_FEATURE);
+        SendNotification(Notes::SELECT_BIKE_FEATURE, QString());
     else
         _ViewController->CenterView();
 }

@@ -36,7 +36,7 @@ private:
 
     void HandleOutOfView() const;
     void HandleTransitionComplete() const;
-    void HandleSwipe(const char* aForCloseUps, const char* aForFeatures) const;
+    void HandleSwipe(Note<NoBody> aForCloseUps, Note<NoBody> aForFeatures) const;
     void HandleGesture(const QString& aType) const;
     void HandleOrbitFraction(float aFraction) const;
     void HandleDoubleTap() const;

@@ -269,7 +269,7 @@ TEST_F(Browsing, ABikesFilmPlaysInTheGridsPlaceWhichComesBack) {
     Tap("MORE-Ardessa");
     Tap("VideoButton");
     ASSERT_EQ(videos.size(), 1u);
-    EXPECT_EQ(videos[0].Body<QString>(), "ardessa-reveal");
+    EXPECT_EQ(videos[0].Body(OrvexBikesNotes::OPEN_VIDEOPLAYER), "ardessa-reveal");
     WaitForFilm("ardessa-reveal");
     LookAtFilm("browsing/21-bike-film");
     EXPECT_FALSE(FindShown("BikeSelect"));
@@ -395,7 +395,7 @@ TEST_F(Browsing, TheAccessoriesTileAnnouncesTheCatalogueWithoutLeavingTheRangeSt
     const auto& states = Listen(OrvexBikesNotes::APPLICATION_STATE_CHANGED);
     Tap("CATEGORY-accessories");
     ASSERT_EQ(states.size(), 1u);
-    EXPECT_EQ(states[0].Body<ApplicationState>(), ApplicationState::AccessoriesCatalogue);
+    EXPECT_EQ(states[0].Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED), ApplicationState::AccessoriesCatalogue);
     EXPECT_EQ(State(), ApplicationState::RangeSelect);
     EXPECT_FALSE(FindShown("RangeSelect"));
 }
@@ -406,7 +406,7 @@ TEST_F(Browsing, TheBackButtonShowsOnlyWhereItLeadsSomewhere) {
         return FindShown("BackButton") != nullptr;
     };
     ReachHome();
-    Send(OrvexBikesNotes::BIKE_USP_FEATURE_CHANGED);
+    Send(OrvexBikesNotes::BIKE_USP_FEATURE_CHANGED, nullptr);
     EXPECT_FALSE(isShown());
     OpenBike();
     EXPECT_TRUE(isShown());

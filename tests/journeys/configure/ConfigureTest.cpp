@@ -200,7 +200,7 @@ TEST_F(Configure, TheStripSurvivesAQuickHideAndShowAndStaysAwayUpright) {
     Send(Notes::SELECT_NEXT_BIKE_FEATURE);
     Advance(1);
     EXPECT_FALSE(FindShown("BikeSelector"));
-    Send(Notes::SELECT_BIKE_FEATURE);
+    Send(Notes::SELECT_BIKE_FEATURE, QString());
     ShowWindow(450, 800);
     Advance(2);
     EXPECT_FALSE(FindShown("BikeSelector"));

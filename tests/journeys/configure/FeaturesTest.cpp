@@ -99,7 +99,7 @@ TEST_F(Features, TheTechButtonDarkensTheShowroomForTheCloseUpsAndAnyWayOutRestor
     EXPECT_EQ(Feature(), "");
     EXPECT_EQ(CloseUp(), "0");
     ASSERT_FALSE(backgrounds.empty());
-    EXPECT_EQ(backgrounds.back().Body<BackgroundColour>(), BackgroundColour::Black);
+    EXPECT_EQ(backgrounds.back().Body(Notes::SET_BACKGROUND_COLOUR), BackgroundColour::Black);
     const size_t closeUps =
         Get<USPFeatureProxy>().GetFeatures(Bike().Variant->ID, Bikes::Model::Enums::USPFeatureType::Tech).size();
     ASSERT_EQ(Slider().Dots().size(), closeUps);
@@ -128,7 +128,7 @@ TEST_F(Features, TheTechButtonDarkensTheShowroomForTheCloseUpsAndAnyWayOutRestor
         EXPECT_EQ(Feature(), "");
         EXPECT_EQ(CloseUp(), "");
         EXPECT_FALSE(Get<BikeProxy>().IsTechUSPActive());
-        EXPECT_EQ(backgrounds.back().Body<BackgroundColour>(), BackgroundColour::White);
+        EXPECT_EQ(backgrounds.back().Body(Notes::SET_BACKGROUND_COLOUR), BackgroundColour::White);
     };
     Tap("TechButton");
     Advance(1.6f);

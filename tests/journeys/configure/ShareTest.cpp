@@ -55,7 +55,8 @@ TEST_F(Share, AStampedPictureWithoutInterfaceLandsInThePhotoLibraryAndTheCameraS
     Tap("ShareDialog > EmailButton");
     ASSERT_EQ(saved.size(), 1u);
     ASSERT_EQ(mailed.size(), 1u);
-    EXPECT_EQ(saved[0].Body<QByteArray>(), mailed[0].Body<QByteArray>());
+    EXPECT_EQ(saved[0].Body(OrvexBikesNotes::SAVE_IMAGE_TO_PHOTO_LIBRARY),
+              mailed[0].Body(OrvexBikesNotes::SHARE_IMAGE_BY_EMAIL));
     Tap("ShareDialog > CloseButton");
     Advance(1);
     EXPECT_FALSE(FindShown("ShareDialog"));

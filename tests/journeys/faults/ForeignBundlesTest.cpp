@@ -92,7 +92,7 @@ TEST_F(UnusableBundle, RefusedOutOfSightIsReportedInTheRangeAndOpensOnceMended) 
     WaitFor(ApplicationState::Explore);
     EXPECT_FALSE(Dialog());
     ASSERT_EQ(announced.size(), 1);
-    EXPECT_TRUE(announced.front().BodyOr<SceneObject*>());
+    EXPECT_TRUE(announced.front().Body(OrvexBikesNotes::PREFAB_READY));
 }
 
 /// A bundle that the configurator cannot show: each attempt to show it ends in a dialog that offers a retry, the file
@@ -150,7 +150,7 @@ TEST_P(ForeignBundle, IsReportedWithARetryAndLeavesTheDownloadOnOffer) {
                              ->BikeInstance();
     ASSERT_TRUE(bike);
     ASSERT_EQ(announced.size(), 1) << "Opened again, the bike takes the way of any other";
-    EXPECT_EQ(announced.front().BodyOr<SceneObject*>(), bike);
+    EXPECT_EQ(announced.front().Body(OrvexBikesNotes::PREFAB_READY), bike);
     EXPECT_TRUE(bike->Find<Node3D>("Chassis")->IsActive());
     EXPECT_TRUE(QFile::exists(stored));
 }

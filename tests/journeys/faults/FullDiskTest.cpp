@@ -104,7 +104,7 @@ TEST_F(FullDisk, AChangeThatCannotBeSavedIsReportedAndTheLastSavedBikeStays) {
         AddAnAccessory();
     }
     ASSERT_FALSE(dialogs.empty());
-    ExpectTheLowDiskSpaceWarning(dialogs.back().Body<Core::Model::VO::NotificationVO>());
+    ExpectTheLowDiskSpaceWarning(dialogs.back().Body(OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL));
     Advance(0.5f);
     Screenshot("faults/full-disk-save");
     ExpectTheSavedBikeAfterARestart(saved);

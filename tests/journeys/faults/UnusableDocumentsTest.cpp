@@ -34,8 +34,9 @@ protected:
     }
 
     bool HasReportedBadData() const {
-        return std::ranges::any_of(
-            _Events, [](const Notification& aNote) { return aNote.Body<JSONProxyEvent>().Type == "dataError"; });
+        return std::ranges::any_of(_Events, [](const Notification& aNote) {
+            return aNote.Body(OrvexCoreNotes::JSONPROXY_LOG_EVENT).Type == "dataError";
+        });
     }
 
     bool IsHome() const {

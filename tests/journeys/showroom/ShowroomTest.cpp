@@ -121,7 +121,7 @@ TEST_F(Showroom, ATechnologyCloseUpDarkensHoldsASecondAndPlays) {
     EXPECT_FALSE(Placements() == firstFrame);
     EXPECT_LT(qGray(Screenshot("showroom-technology").pixel(940, 270)), 60);
 
-    Send(Notes::SELECT_BIKE_USP_FEATURE);
+    Send(Notes::SELECT_BIKE_USP_FEATURE, QString());
     EXPECT_TRUE(ShownParts().contains("Chassis"));
 }
 
@@ -179,11 +179,11 @@ TEST_F(Showroom, DraggingTheConfigurationViewOrbitsUntilATapOrAnotherScreen) {
     GoTo(ApplicationState::Explore);
     Advance(2);
     EXPECT_EQ(stops.size(), 2u);
-    EXPECT_EQ(fractions.back().Body<float>(), 0);
+    EXPECT_EQ(fractions.back().Body(Notes::CONFIGURE_EXPLORE_FRACTION_CHANGED), 0);
 
     GoTo(ApplicationState::ConfigureCategoryList);
     Send(Notes::SHARE);
-    EXPECT_TRUE(shares.at(0).Body<Bikes::Model::VO::ShareImageVO>().Viewpoint);
+    EXPECT_TRUE(shares.at(0).Body(Notes::SHOW_SHARE_DIALOG).Viewpoint);
 }
 
 TEST_F(Showroom, ABrokenBundleOffersARetryAndShowsThePackedModel) {
@@ -238,7 +238,7 @@ TEST_F(Showroom, ALoadGivesWayIsCancelledOrFinishesOutOfSight) {
     Send(Notes::CLEAR_BIKE_INSTANCE);
     Send(Notes::BIKE_CHANGED);
     WaitForLoad();
-    EXPECT_FALSE(loads.at(0).Body<SceneObject*>());
+    EXPECT_FALSE(loads.at(0).Body(Notes::PREFAB_READY));
 }
 
 TEST_F(Showroom, AsksForAStoreReviewOnceInAnEvenLaunch) {

@@ -124,7 +124,9 @@ TEST_F(Startup, ASplashVideoThatCannotPlayIsPassedOver) {
 
 TEST_F(Startup, TheGateWaitsForTheLastLoadAndReportsNinths) {
     const auto& progress = Listen(OrvexBikesNotes::DATA_LOAD_PROGRESS);
-    const auto ninths = [&] { return progress.empty() ? 0 : RoundToInt(progress.back().Body<float>() * 9); };
+    const auto ninths = [&] {
+        return progress.empty() ? 0 : RoundToInt(progress.back().Body(OrvexBikesNotes::DATA_LOAD_PROGRESS) * 9);
+    };
     Host.Stall("/media/");
     Launch();
     WaitFor("all but the media", [&] { return ninths() == 7; });
@@ -133,7 +135,7 @@ TEST_F(Startup, TheGateWaitsForTheLastLoadAndReportsNinths) {
 
     Host.ClearFaults();
     WaitFor(ApplicationState::RangeMenu);
-    EXPECT_EQ(progress.back().Body<float>(), 1);
+    EXPECT_EQ(progress.back().Body(OrvexBikesNotes::DATA_LOAD_PROGRESS), 1);
     EXPECT_THAT(ModelsOnOffer(), testing::IsSupersetOf({"Morvane-2019", "Lumetra", "Quessar"}));
     EXPECT_EQ(Get<BikeProxy>().FindModel("Quessar")->State(), Bikes::Model::Enums::ModelState::NotLoaded);
     EXPECT_EQ(ReportedStarts(), 1);
@@ -159,7 +161,8 @@ TEST_F(Startup, AMinuteLongStartIsNotReportedUnlessAPauseHasRestartedTheClock) {
         Host.Stall("/media/");
         const auto& progress = Listen(OrvexBikesNotes::DATA_LOAD_PROGRESS);
         Launch();
-        WaitFor("all but the media", [&] { return !progress.empty() && progress.back().Body<float>() > 0.7f; });
+        WaitFor("all but the media",
+                [&] { return !progress.empty() && progress.back().Body(OrvexBikesNotes::DATA_LOAD_PROGRESS) > 0.7f; });
         DataLoadedCommand::StartLoadTime = QDateTime::currentDateTime().addSecs(-60);
         if (isPaused)
             Screen::PauseChanged()(false);
@@ -366,7 +369,7 @@ TEST_F(Startup, EveryNewScreenSizeIsAnnouncedOnce) {
     Screen::Resize(500, 800);
     StepFrames(5);
     ASSERT_EQ(orientations.size(), 2u);
-    EXPECT_EQ(orientations[1].Body<ScreenOrientation>(), ScreenOrientation::Portrait);
+    EXPECT_EQ(orientations[1].Body(OrvexBikesNotes::SCREEN_ORIENTATION_CHANGED), ScreenOrientation::Portrait);
 }
 
 } // namespace

@@ -76,19 +76,21 @@ void ConfiguratorJourney::Quit() {
 }
 
 void ConfiguratorJourney::FollowOverlays() {
-    const auto follow = [](const char* aName, Event<const Notification&>::Listener aListener) {
-        ApplicationFacade::GetInstance().Observers(aName).Add(std::move(aListener));
+    const auto follow = [](auto aNote, Event<const Notification&>::Listener aListener) {
+        ApplicationFacade::GetInstance().Observers(aNote).Add(std::move(aListener));
     };
-    follow(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR,
-           [this](const Notification& aNote) { _Activities.insert(aNote.BodyOr<QString>()); });
-    follow(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR,
-           [this](const Notification& aNote) { _Activities.erase(aNote.BodyOr<QString>()); });
+    follow(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, [this](const Notification& aNote) {
+        _Activities.insert(aNote.BodyOr(OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR));
+    });
+    follow(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR, [this](const Notification& aNote) {
+        _Activities.erase(aNote.BodyOr(OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR));
+    });
     follow(OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL,
-           [this](const Notification& aNote) { _Dialog = aNote.Body<NotificationVO>(); });
+           [this](const Notification& aNote) { _Dialog = aNote.Body(OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL); });
     follow(OrvexBikesNotes::HIDE_NOTIFICATIONS_PANEL, [this](const Notification&) { _Dialog.reset(); });
 }
 
-const std::vector<Notification>& ConfiguratorJourney::Listen(const QString& aName) {
+const std::vector<Notification>& ConfiguratorJourney::ListenTo(const QString& aName) {
     if (_Heard.try_emplace(aName).second && RunningFacade())
         Subscribe(aName);
     _Heard[aName].clear();
@@ -176,10 +178,6 @@ void ConfiguratorJourney::AgeCaches(std::chrono::hours aAge) {
         const auto written = QFileDevice::FileModificationTime;
         file.setFileTime(file.fileTime(written).addSecs(-std::chrono::seconds(aAge).count()), written);
     }
-}
-
-void ConfiguratorJourney::Send(const QString& aName, std::any aBody) {
-    ApplicationFacade::GetInstance().SendNotification(aName, std::move(aBody));
 }
 
 ApplicationState ConfiguratorJourney::State() {

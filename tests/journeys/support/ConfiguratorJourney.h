@@ -55,7 +55,11 @@ protected:
     static T& Get() {
         return *Bikes::ApplicationFacade::GetInstance().RetrieveProxy<T>();
     }
-    static void Send(const QString& aName, std::any aBody = {});
+    /// Sends through the note, with the body that it declares.
+    template <class T, class... Body>
+    static void Send(Note<T> aNote, Body&&... aBody) {
+        Bikes::ApplicationFacade::GetInstance().SendNotification(aNote, std::forward<Body>(aBody)...);
+    }
     static ApplicationState State();
     /// Asks for the screen and waits for it.
     void GoTo(ApplicationState aState);
@@ -99,8 +103,11 @@ protected:
     void WaitForTheMarker() const;
     static constexpr int MARKER_SEARCHES = 120;
 
-    /// The notifications of that name from now on, across restarts. Begun before Launch, it misses none.
-    const std::vector<Notification>& Listen(const QString& aName);
+    /// The notifications of that note from now on, across restarts. Begun before Launch, it misses none.
+    template <class T>
+    const std::vector<Notification>& Listen(Note<T> aNote) {
+        return ListenTo(aNote);
+    }
 
     Sample::SampleHost Host{ORVEX_SAMPLE_DIR};
     /// What has left for other programs.
@@ -109,6 +116,7 @@ protected:
 
 private:
     void Start(const char* aScene);
+    const std::vector<Notification>& ListenTo(const QString& aName);
     void Subscribe(const QString& aName);
     void FollowOverlays();
 

@@ -315,7 +315,8 @@ QString RandomWalk::ScreenMisfit() const {
 ApplicationState RandomWalk::ShownState() const {
     const ApplicationState state = State();
     if (state == ApplicationState::RangeSelect && !_Announcements->empty() &&
-        _Announcements->back().Body<ApplicationState>() == ApplicationState::AccessoriesCatalogue)
+        _Announcements->back().Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED) ==
+            ApplicationState::AccessoriesCatalogue)
         return ApplicationState::AccessoriesCatalogue;
     return state;
 }

@@ -1,5 +1,6 @@
 #include "ProductFixture.h"
 
+#include "core/notes/OrvexCoreNotes.h"
 #include "model/configure/PricingProxy.h"
 
 namespace Orvex::Testing {
@@ -51,11 +52,11 @@ const RuleCase RULE_CASES[] = {
 class AccessoryRules : public ProductFixture, public testing::WithParamInterface<RuleCase> {
 protected:
     void Play(const QString& aSteps) {
-        static const QHash<QChar, QString> REQUESTS{
+        static const std::map<QChar, Note<QString>> REQUESTS{
             {'+', OrvexBikesNotes::ADD_ITEM}, {'-', OrvexBikesNotes::REMOVE_ITEM}, {'=', OrvexBikesNotes::SET_COLOR}};
         for (const QString& step : aSteps.split(' ', Qt::SkipEmptyParts)) {
-            if (REQUESTS.contains(step.front()))
-                Send(REQUESTS[step.front()], step.mid(1));
+            if (const auto request = REQUESTS.find(step.front()); request != REQUESTS.end())
+                Send(request->second, step.mid(1));
             else
                 Questions.at(Questions.size() - 1).ResponseHandler(step == "yes");
         }
@@ -72,9 +73,9 @@ TEST_P(AccessoryRules, Apply) {
     SelectTern();
     Play(GetParam().Before);
     QStringList reports;
-    Listen<Item>(OrvexBikesNotes::BIKE_ITEM_CHANGED, [&](const Item& aItem) { reports.append(aItem->ID); });
-    Listen<Core::Model::VO::NotificationRequestVO>("RequestNotificationPanel",
-                                                   [&](const auto& aQuestion) { reports.append(Describe(aQuestion)); });
+    Listen(OrvexBikesNotes::BIKE_ITEM_CHANGED, [&](const Item& aItem) { reports.append(aItem->ID); });
+    Listen(Core::Controller::Notes::OrvexCoreNotes::REQUEST_NOTIFICATION,
+           [&](const auto& aQuestion) { reports.append(Describe(aQuestion)); });
     Play(GetParam().Steps);
 
     EXPECT_EQ(Fitted(), GetParam().Fitted);

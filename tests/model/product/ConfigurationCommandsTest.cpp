@@ -74,8 +74,7 @@ TEST_F(ConfigurationCommands, PreviewAppliesTheRulesToACloneWithoutAsking) {
     Send(Notes::ADD_ITEM, "roll");
     Sent.clear();
     QStringList previews;
-    Listen<std::shared_ptr<VO::BikeVO>>(Notes::PREVIEW_BIKE,
-                                        [&](const auto& aBike) { previews << aBike->Accessories.IDs().join(' '); });
+    Listen(Notes::PREVIEW_BIKE, [&](const auto& aBike) { previews << aBike->Accessories.IDs().join(' '); });
     Send(Notes::PREVIEW_ITEM, "case");
     Send(Notes::PREVIEW_ITEM, "gone");
     EXPECT_EQ(previews, (QStringList{"roll rack case", "roll"}));
@@ -84,16 +83,18 @@ TEST_F(ConfigurationCommands, PreviewAppliesTheRulesToACloneWithoutAsking) {
 }
 
 TEST_F(ConfigurationCommands, RequestsWithoutABikeDoNothing) {
-    for (const char* request : {Notes::ADD_ITEM, Notes::SET_COLOR, Notes::PREVIEW_ITEM, Notes::SELECT_NEXT_BIKE_FEATURE,
-                                Notes::SELECT_NEXT_USP_FEATURE, Notes::SELECT_VARIANT})
+    for (const Note<QString> request : {Notes::ADD_ITEM, Notes::SET_COLOR, Notes::PREVIEW_ITEM})
         Send(request, "rack");
+    Send(Notes::SELECT_NEXT_BIKE_FEATURE);
+    Send(Notes::SELECT_NEXT_USP_FEATURE);
+    Send(Notes::SELECT_VARIANT, "rack");
     EXPECT_TRUE(Sent.empty());
 }
 
 TEST_F(ConfigurationCommands, FeaturesStepWithoutWrappingAndBackToTheOverview) {
     SelectTern();
     QStringList selected;
-    Listen<QString>(Notes::BIKE_FEATURE_CHANGED, [&](const QString& aId) { selected << aId; });
+    Listen(Notes::BIKE_FEATURE_CHANGED, [&](const QString& aId) { selected << aId; });
     for (const char step : std::string_view("<>>><<<"))
         Send(step == '>' ? Notes::SELECT_NEXT_BIKE_FEATURE : Notes::SELECT_PREVIOUS_BIKE_FEATURE);
     Send(Notes::SELECT_BIKE_FEATURE, "stale");
@@ -106,8 +107,7 @@ TEST_F(ConfigurationCommands, FeaturesStepWithoutWrappingAndBackToTheOverview) {
 TEST_F(ConfigurationCommands, CloseUpsStepBetweenTheirEnds) {
     SelectTern();
     QStringList selected;
-    Listen<std::shared_ptr<VO::USPFeatureVO>>(
-        Notes::BIKE_USP_FEATURE_CHANGED, [&](const auto& aCloseUp) { selected << (aCloseUp ? aCloseUp->Id : "-"); });
+    Listen(Notes::BIKE_USP_FEATURE_CHANGED, [&](const auto& aCloseUp) { selected << (aCloseUp ? aCloseUp->Id : "-"); });
     for (const char step : std::string_view("<<>><"))
         Send(step == '>' ? Notes::SELECT_NEXT_USP_FEATURE : Notes::SELECT_PREVIOUS_USP_FEATURE);
     for (const char* id : {"0", "7", ""})

@@ -136,16 +136,16 @@ void ProductFixture::RegisterModel() {
 }
 
 void ProductFixture::Observe() {
-    for (const char* name :
-         {Notes::PRODUCT_DATA_LOADED, Notes::BIKE_MODEL_DATA_LOADED, Notes::CLEAR_BIKE_INSTANCE, Notes::BIKE_CHANGED,
-          Notes::IS_MY_BIKE_CHANGED, Notes::MODEL_CHANGED, Notes::VARIANT_CHANGED, Notes::BIKE_ITEM_CHANGED,
-          Notes::PREFAB_READY, Notes::BIKE_FEATURE_CHANGED, Notes::BIKE_USP_FEATURE_CHANGED})
+    for (const QString& name : QStringList{
+             Notes::PRODUCT_DATA_LOADED, Notes::BIKE_MODEL_DATA_LOADED, Notes::CLEAR_BIKE_INSTANCE, Notes::BIKE_CHANGED,
+             Notes::IS_MY_BIKE_CHANGED, Notes::MODEL_CHANGED, Notes::VARIANT_CHANGED, Notes::BIKE_ITEM_CHANGED,
+             Notes::PREFAB_READY, Notes::BIKE_FEATURE_CHANGED, Notes::BIKE_USP_FEATURE_CHANGED})
         _Facade->Observers(name).Add([this, name](const Notification&) { Sent.append(name); });
-    Listen<QString>(Notes::SHOW_ACTIVITY_INDICATOR, [this](const QString& aId) { Indicators.insert(aId); });
-    Listen<QString>(Notes::HIDE_ACTIVITY_INDICATOR, [this](const QString& aId) { Indicators.remove(aId); });
-    Listen<VO::ErrorNotificationVO>(Notes::SHOW_ERROR_NOTIFICATION, [this](const auto& aVO) { Errors.push_back(aVO); });
-    Listen<Core::Model::VO::NotificationRequestVO>(Core::Controller::Notes::OrvexCoreNotes::REQUEST_NOTIFICATION,
-                                                   [this](const auto& aVO) { Questions.push_back(aVO); });
+    Listen(Notes::SHOW_ACTIVITY_INDICATOR, [this](const QString& aId) { Indicators.insert(aId); });
+    Listen(Notes::HIDE_ACTIVITY_INDICATOR, [this](const QString& aId) { Indicators.remove(aId); });
+    Listen(Notes::SHOW_ERROR_NOTIFICATION, [this](const auto& aVO) { Errors.push_back(aVO); });
+    Listen(Core::Controller::Notes::OrvexCoreNotes::REQUEST_NOTIFICATION,
+           [this](const auto& aVO) { Questions.push_back(aVO); });
 }
 
 void ProductFixture::LoadRange() {

@@ -61,11 +61,25 @@ protected:
     bool Await(const QString& aNotification, std::function<void()> aStart);
     bool Retry(const QString& aNotification) { return Await(aNotification, Errors.back().RetryCallback); }
 
-    void Send(const QString& aName, std::any aBody = {}) { _Facade->SendNotification(aName, std::move(aBody)); }
+    /// Sends through the note, with the body that it declares.
+    template <class T, class... Body>
+    void Send(Note<T> aNote, Body&&... aBody) {
+        _Facade->SendNotification(aNote, std::forward<Body>(aBody)...);
+    }
     /// Calls the listener with the body of each such notification.
-    template <class Body>
-    void Listen(const QString& aName, std::function<void(const Body&)> aListener) {
-        _Facade->Observers(aName).Add([aListener](const Notification& aNote) { aListener(aNote.Body<Body>()); });
+    template <RequiredBody T>
+    void Listen(Note<T> aNote, std::type_identity_t<std::function<void(const T&)>> aListener) {
+        _Facade->Observers(aNote).Add(
+            [aNote, aListener](const Notification& aNotification) { aListener(aNotification.Body(aNote)); });
+    }
+    /// The same for a note whose body may be left out: here each must come with one.
+    template <class T>
+    void Listen(Note<Optional<T>> aNote, std::type_identity_t<std::function<void(const T&)>> aListener) {
+        _Facade->Observers(aNote).Add([aNote, aListener](const Notification& aNotification) {
+            const T* body = aNotification.TryBody(aNote);
+            ASSERT_TRUE(body) << aNote.Name() << " came without a body";
+            aListener(*body);
+        });
     }
 
     template <class T>

@@ -22,10 +22,10 @@ protected:
         App().RegisterCommand<SetMenuStateCommand>(OrvexBikesNotes::SET_MENU_STATE);
         App().RegisterCommand<BackCommand>(OrvexBikesNotes::BACK_PRESSED);
         App().RegisterCommand<BackCommand>(OrvexBikesNotes::HARD_BACK_PRESSED);
-        Listen<ApplicationState>(OrvexBikesNotes::APPLICATION_STATE_CHANGED,
-                                 [this](const ApplicationState& aState) { States.push_back(aState); });
-        Listen<ScreenOrientation>(OrvexBikesNotes::SCREEN_ORIENTATION_CHANGED,
-                                  [this](const ScreenOrientation& aSide) { Orientations.push_back(aSide); });
+        Listen(OrvexBikesNotes::APPLICATION_STATE_CHANGED,
+               [this](const ApplicationState& aState) { States.push_back(aState); });
+        Listen(OrvexBikesNotes::SCREEN_ORIENTATION_CHANGED,
+               [this](const ScreenOrientation& aSide) { Orientations.push_back(aSide); });
     }
 
     void Visit(const std::vector<ApplicationState>& aStates) {

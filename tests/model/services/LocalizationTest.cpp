@@ -22,7 +22,7 @@ protected:
 
 TEST_F(Markets, TheChoiceHoldsWhileItIsOnOfferAndTheDeviceDecidesWithoutOne) {
     int changes = 0;
-    Listen<QString>(OrvexBikesNotes::MARKET_UPDATE, [&](const QString&) { ++changes; });
+    Listen(OrvexBikesNotes::MARKET_UPDATE, [&](const QString&) { ++changes; });
     StoredSettings::DeleteKey("Locale");
     const QString device = LanguageUtilities::GetSystemLocale();
     ASSERT_TRUE(Offer({"ch", device}));

@@ -72,12 +72,13 @@ TEST_F(WebLinks, TheWebChannelOpensUnlessTheVideoApplicationTakesOver) {
 
 class SharedPicture : public ServicesFixture {
 protected:
+    /// Hands the picture to the command as the application does, through the command's note.
     template <class Command>
-    void Share(std::any aBody) {
+    void Share(Note<QByteArray> aNote, const QByteArray& aPicture) {
         App().RegisterProxy<ShareProxy>();
         App().RegisterProxy<CameraProxy>();
-        Command command;
-        App().ExecuteCommand(command, Notification("Share", std::move(aBody)));
+        App().RegisterCommand<Command>(aNote);
+        Send(aNote, aPicture);
     }
 
     static QStringList Photos() { return QDir(Folders::Pictures()).entryList(QDir::Files); }
@@ -86,17 +87,16 @@ protected:
 TEST_F(SharedPicture, ReachesItsTargetWithItsText) {
     SelectTern();
     Bikes().Bike()->Model = "Lumetra";
-    Share<ShareImageOnFacebookCommand>(QString("no picture"));
-    Share<ShareImageOnTwitterCommand>(QByteArray("first"));
+    Share<ShareImageOnTwitterCommand>(OrvexBikesNotes::SHARE_IMAGE_ON_TWITTER, "first");
     EXPECT_THAT(Desktop.Opened, ElementsAre(QUrl::fromLocalFile(ShareProxy::SharedFilePath()).toString()));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "#lumetra");
 
-    Share<ShareImageByEmailCommand>(QByteArray("second"));
+    Share<ShareImageByEmailCommand>(OrvexBikesNotes::SHARE_IMAGE_BY_EMAIL, "second");
     EXPECT_THAT(Desktop.Launched.value(0),
                 testing::IsSupersetOf({ShareProxy::SharedFilePath(), QString("This is the bike for me!")}));
     EXPECT_EQ(ReadFile(ShareProxy::SharedFilePath()), "second");
 
-    Share<SaveImageToPhotoLibraryCommand>(QByteArray("third"));
+    Share<SaveImageToPhotoLibraryCommand>(OrvexBikesNotes::SAVE_IMAGE_TO_PHOTO_LIBRARY, "third");
     EXPECT_EQ(Photos().size(), 1);
     ASSERT_EQ(Dialogs.size(), 1u);
     EXPECT_EQ(Dialogs[0].Title, "Image Saved");
@@ -104,11 +104,11 @@ TEST_F(SharedPicture, ReachesItsTargetWithItsText) {
 
 TEST_F(SharedPicture, ThatNothingTakesIsReported) {
     Desktop.Accepts = false;
-    Share<ShareImageByEmailCommand>(QByteArray("picture"));
+    Share<ShareImageByEmailCommand>(OrvexBikesNotes::SHARE_IMAGE_BY_EMAIL, "picture");
     EXPECT_EQ(Desktop.Opened.size(), 1) << "The default program stands in for the mail program";
 
     ASSERT_TRUE(WriteFile(Folders::Pictures(), "a file where the folder should be"));
-    Share<SaveImageToPhotoLibraryCommand>(QByteArray("picture"));
+    Share<SaveImageToPhotoLibraryCommand>(OrvexBikesNotes::SAVE_IMAGE_TO_PHOTO_LIBRARY, "picture");
     ASSERT_EQ(Dialogs.size(), 2u);
     EXPECT_EQ(Dialogs[0].Title, "Unknown Error");
     EXPECT_EQ(Dialogs[1].Title, "Save Photos");

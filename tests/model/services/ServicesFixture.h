@@ -27,8 +27,8 @@ protected:
         App().RegisterProxy<ErrorDialogProxy>();
         App().RegisterCommand<ErrorNotificationCommand>(OrvexBikesNotes::SHOW_ERROR_NOTIFICATION);
         App().RegisterCommand<NotificationCommand>(OrvexCoreNotes::REQUEST_NOTIFICATION);
-        Listen<NotificationVO>(OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL,
-                               [this](const NotificationVO& aDialog) { Dialogs.push_back(aDialog); });
+        Listen(OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL,
+               [this](const NotificationVO& aDialog) { Dialogs.push_back(aDialog); });
     }
 
     static Facade& App() { return Facade::GetInstance(Bikes::FACADE_KEY); }

@@ -1,6 +1,7 @@
 #include "apps/configurator/startup/PrepareModelCommand.h"
 
 #include "apps/configurator/ApplicationBehaviour.h"
+#include "apps/configurator/ApplicationFacade.h"
 #include "core/loading/AssetBundlesProxy.h"
 #include "core/loading/JSONProxy.h"
 #include "core/loading/TexturesProxy.h"
@@ -34,7 +35,7 @@ using namespace Model::Proxies;
 void PrepareModelCommand::Execute(const Notification& aNotification) {
     Facade& facade = GetFacade();
     facade.RegisterProxy<AnalyticsProxy>();
-    facade.RegisterProxy<ApplicationProxy>(aNotification.Body<ApplicationBehaviour*>());
+    facade.RegisterProxy<ApplicationProxy>(aNotification.Body(ApplicationFacade::STARTUP));
     auto documents = std::make_unique<JSONProxy>();
     documents->SetEventLogging(true);
     facade.RegisterProxy(std::move(documents));

@@ -21,7 +21,7 @@ void BackButtonMediator::HandleNotification(const Notification& aNotification) {
         return;
     const QString& name = aNotification.Name();
     if (name == OrvexBikesNotes::BIKE_USP_FEATURE_CHANGED) {
-        if (aNotification.BodyOr<std::shared_ptr<Model::VO::USPFeatureVO>>())
+        if (aNotification.Body(OrvexBikesNotes::BIKE_USP_FEATURE_CHANGED))
             _View->Hide(FADE_DURATION, 0);
         else if (IsWanted())
             _View->Show(FADE_DURATION, 0);

@@ -52,10 +52,10 @@ void BikeSelectMediator::HandleNotification(const Notification& aNotification) {
         return;
     const QString& name = aNotification.Name();
     if (name == OrvexBikesNotes::APPLICATION_STATE_CHANGED) {
-        if (aNotification.Body<ApplicationState>() != ApplicationState::RangeSelect)
+        if (aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED) != ApplicationState::RangeSelect)
             Leave();
     } else if (name == OrvexBikesNotes::RANGE_CATEGORY_SELECTED) {
-        PopulateView(aNotification.Body<bool>());
+        PopulateView(aNotification.Body(OrvexBikesNotes::RANGE_CATEGORY_SELECTED));
     } else if (name == OrvexBikesNotes::ASSETBUNDLE_DELETED || name == OrvexBikesNotes::ASSETBUNDLE_DOWNLOADED) {
         RefreshDownloadStates();
     } else if (name == OrvexBikesNotes::SCREEN_ORIENTATION_CHANGED) {

@@ -32,7 +32,7 @@ void DisclaimerPanelMediator::HandleNotification(const Notification& aNotificati
     if (aNotification.Name() == OrvexBikesNotes::HIDE_DISCLAIMER_PANEL)
         return _View->Hide(FADE_DURATION, 0);
 
-    const auto& disclaimer = aNotification.Body<Core::Model::VO::DisclaimerVO>();
+    const auto& disclaimer = aNotification.Body(OrvexBikesNotes::SHOW_DISCLAIMER_PANEL);
     _View->TitleText->SetText(disclaimer.Title.toUpper());
     _View->IntroText->SetText(disclaimer.Intro);
     _View->BodyText->SetText(ToRichText(disclaimer.Body));

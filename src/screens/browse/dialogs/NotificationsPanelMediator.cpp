@@ -16,7 +16,7 @@ void NotificationsPanelMediator::HandleNotification(const Notification& aNotific
     if (!_View)
         return;
     if (aNotification.Name() == OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL)
-        Show(aNotification.Body<Core::Model::VO::NotificationVO>());
+        Show(aNotification.Body(OrvexBikesNotes::SHOW_NOTIFICATIONS_PANEL));
     else
         _View->Hide(FADE_DURATION, 0);
 }

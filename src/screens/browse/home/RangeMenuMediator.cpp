@@ -16,7 +16,7 @@ void RangeMenuMediator::HandleNotification(const Notification& aNotification) {
     if (!_View)
         return;
     _Visit.RenewLifetime();
-    if (aNotification.Body<ApplicationState>() == ApplicationState::RangeMenu)
+    if (aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED) == ApplicationState::RangeMenu)
         PopulateView();
     else
         _View->Hide(0.3f, 0.05f);

@@ -6,18 +6,25 @@ namespace Orvex::Bikes::View::Mediators {
 
 using Controller::Notes::OrvexBikesNotes;
 
+namespace {
+
+ActivityIndicatorMediator::RequesterId RequesterOf(const Notification& aNotification, Note<Optional<QString>> aNote) {
+    const QString* id = aNotification.TryBody(aNote);
+    return id ? ActivityIndicatorMediator::RequesterId(*id) : std::nullopt;
+}
+
+} // namespace
+
 QStringList ActivityIndicatorMediator::ListNotificationInterests() const {
     return {OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR, OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR,
             OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR_FORCED};
 }
 
 void ActivityIndicatorMediator::HandleNotification(const Notification& aNotification) {
-    const auto* text = aNotification.TryBody<QString>();
-    const RequesterId id = text ? RequesterId(*text) : std::nullopt;
     if (aNotification.Name() == OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR)
-        AddShowLoadingRequest(id);
+        AddShowLoadingRequest(RequesterOf(aNotification, OrvexBikesNotes::SHOW_ACTIVITY_INDICATOR));
     else if (aNotification.Name() == OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR)
-        RemoveShowLoadingRequest(id);
+        RemoveShowLoadingRequest(RequesterOf(aNotification, OrvexBikesNotes::HIDE_ACTIVITY_INDICATOR));
     else
         RemoveAllLoadingRequests();
 }

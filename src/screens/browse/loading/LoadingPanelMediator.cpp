@@ -24,7 +24,7 @@ void LoadingPanelMediator::HandleNotification(const Notification& aNotification)
     if (!_LoadingPanel)
         return;
     if (aNotification.Name() == OrvexBikesNotes::DATA_LOAD_PROGRESS)
-        _LoadingPanel->SetProgress(aNotification.Body<float>());
+        _LoadingPanel->SetProgress(aNotification.Body(OrvexBikesNotes::DATA_LOAD_PROGRESS));
     else if (TheApplicationProxy() && IsEnteredWithWipe(TheApplicationProxy()->State()))
         _LoadingPanel->Hide(true);
 }

@@ -14,7 +14,9 @@ public:
     explicit UIBlockerMediator(Components::BlockerView* aBlocker) : Mediator(NAME), _Blocker(aBlocker) {}
 
     QStringList ListNotificationInterests() const override { return {Controller::Notes::OrvexBikesNotes::BLOCK_VIEW}; }
-    void HandleNotification(const Notification& aNotification) override { BlockView(aNotification.Body<bool>()); }
+    void HandleNotification(const Notification& aNotification) override {
+        BlockView(aNotification.Body(Controller::Notes::OrvexBikesNotes::BLOCK_VIEW));
+    }
     void OnRegister() override { BlockView(false); }
 
     void BlockView(bool aActive) {

@@ -35,7 +35,7 @@ QStringList OnBoardingMediator::ListNotificationInterests() const {
 void OnBoardingMediator::HandleNotification(const Notification& aNotification) {
     if (!_View)
         return;
-    if (aNotification.Body<ApplicationState>() == ApplicationState::OnBoarding)
+    if (aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED) == ApplicationState::OnBoarding)
         ShowView();
     else
         HideView();

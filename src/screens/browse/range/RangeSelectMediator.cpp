@@ -24,7 +24,7 @@ QStringList RangeSelectMediator::ListNotificationInterests() const {
 
 void RangeSelectMediator::HandleNotification(const Notification& aNotification) {
     if (aNotification.Name() == OrvexBikesNotes::APPLICATION_STATE_CHANGED)
-        return HandleStateChanged(aNotification.Body<ApplicationState>());
+        return HandleStateChanged(aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED));
     if (!_View)
         return;
     if (aNotification.Name() == OrvexBikesNotes::SHOW_RANGE_CATEGORIES) {

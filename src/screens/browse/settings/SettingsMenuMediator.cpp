@@ -10,7 +10,7 @@ using Model::Proxies::AnalyticsProxy;
 void SettingsMenuMediator::HandleNotification(const Notification& aNotification) {
     if (!_View)
         return;
-    if (aNotification.Body<ApplicationState>() == ApplicationState::SettingsMenu)
+    if (aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED) == ApplicationState::SettingsMenu)
         PopulateView();
     else
         _View->Hide(0.2f, 0);

@@ -9,7 +9,7 @@ QStringList BlogsMediator::ListNotificationInterests() const {
 void BlogsMediator::HandleNotification(const Notification& aNotification) {
     if (!_View)
         return;
-    if (aNotification.Body<ApplicationState>() == ApplicationState::Blogs)
+    if (aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED) == ApplicationState::Blogs)
         _View->Show(0.3f, 0);
     else
         _View->Hide(0.3f, 0.4f);

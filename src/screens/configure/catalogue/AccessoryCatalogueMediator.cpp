@@ -42,7 +42,7 @@ void AccessoryCatalogueMediator::HandleNotification(const Notification& aNotific
     if (!_View)
         return;
     if (aNotification.Name() == OrvexBikesNotes::APPLICATION_STATE_CHANGED) {
-        if (aNotification.Body<ApplicationState>() != ApplicationState::AccessoriesCatalogue)
+        if (aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED) != ApplicationState::AccessoriesCatalogue)
             return _View->Hide(SHOW_DURATION, HIDE_DELAY);
         // A visit that is still fading out ends at once, so that none of its cards outlives it.
         if (!_View->Visible())

@@ -20,7 +20,7 @@ void ColorSelectorMediator::HandleNotification(const Notification& aNotification
         return;
     const QString& name = aNotification.Name();
     if (name == OrvexBikesNotes::APPLICATION_STATE_CHANGED)
-        HandleState(aNotification.Body<ApplicationState>());
+        HandleState(aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED));
     else if (name == OrvexBikesNotes::MODEL_CHANGED)
         UpdateViewColourItems();
     else if (_View->Visible())

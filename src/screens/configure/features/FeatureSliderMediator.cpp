@@ -40,9 +40,9 @@ void FeatureSliderMediator::HandleNotification(const Notification& aNotification
             ResetFeatures();
         CheckTechButtonVisible();
     } else if (name == OrvexBikesNotes::BIKE_FEATURE_CHANGED) {
-        HandleBikeFeatureChanged(aNotification.BodyOr<QString>());
+        HandleBikeFeatureChanged(aNotification.Body(OrvexBikesNotes::BIKE_FEATURE_CHANGED));
     } else if (name == OrvexBikesNotes::BIKE_USP_FEATURE_CHANGED) {
-        HandleBikeUSPFeatureChanged(aNotification.BodyOr<std::shared_ptr<USPFeatureVO>>().get());
+        HandleBikeUSPFeatureChanged(aNotification.Body(OrvexBikesNotes::BIKE_USP_FEATURE_CHANGED).get());
     } else {
         CheckShowState();
     }

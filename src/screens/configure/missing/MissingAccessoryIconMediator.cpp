@@ -18,7 +18,8 @@ QStringList MissingAccessoryIconMediator::ListNotificationInterests() const {
 void MissingAccessoryIconMediator::HandleNotification(const Notification& aNotification) {
     if (!_Overlay)
         return;
-    if (aNotification.Name() == OrvexBikesNotes::SHOW_MISSING_ACCESSORY_ICON && aNotification.Body<bool>())
+    if (aNotification.Name() == OrvexBikesNotes::SHOW_MISSING_ACCESSORY_ICON &&
+        aNotification.Body(OrvexBikesNotes::SHOW_MISSING_ACCESSORY_ICON))
         _Overlay->Show(0.3f, 0);
     else if (_Overlay->Visible())
         _Overlay->Hide(0.3f, 0);

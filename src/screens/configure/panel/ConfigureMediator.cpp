@@ -41,7 +41,7 @@ void ConfigureMediator::HandleNotification(const Notification& aNotification) {
     if (name == OrvexBikesNotes::VARIANT_CHANGED || name == OrvexBikesNotes::MODEL_CHANGED)
         return HandleBikeChange();
     if (name == OrvexBikesNotes::ACCESSORY_CATEGORY_ID_CHANGED)
-        return ShowAccessoryList(aNotification.BodyOr<QString>());
+        return ShowAccessoryList(aNotification.Body(OrvexBikesNotes::ACCESSORY_CATEGORY_ID_CHANGED));
     if (name == OrvexBikesNotes::BIKE_ITEM_CHANGED)
         return HandleBikeItemChanged();
 

@@ -27,8 +27,7 @@ QStringList VideoPlayerMediator::ListNotificationInterests() const {
 
 void VideoPlayerMediator::HandleNotification(const Notification& aNotification) {
     if (aNotification.Name() == OrvexBikesNotes::OPEN_VIDEOPLAYER) {
-        const QString* video = aNotification.TryBody<QString>();
-        Open(video ? *video : QString());
+        Open(aNotification.Body(OrvexBikesNotes::OPEN_VIDEOPLAYER));
     } else {
         Close();
     }

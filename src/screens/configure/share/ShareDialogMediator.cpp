@@ -31,7 +31,7 @@ void ShareDialogMediator::HandleNotification(const Notification& aNotification) 
     if (!_View)
         return;
     if (aNotification.Name() == OrvexBikesNotes::SHOW_SHARE_DIALOG)
-        ShowDialog(aNotification.Body<Model::VO::ShareImageVO>());
+        ShowDialog(aNotification.Body(OrvexBikesNotes::SHOW_SHARE_DIALOG));
     else
         HideDialog();
 }
@@ -97,7 +97,7 @@ bool ShareDialogMediator::IsInAR() const {
     return application && application->State() == ApplicationState::AR;
 }
 
-void ShareDialogMediator::Share(const char* aNotification, const QString& aTarget) {
+void ShareDialogMediator::Share(Note<QByteArray> aNotification, const QString& aTarget) {
     AnalyticsProxy::TrackEvent(AnalyticsProxy::CAT_CONFIGURATOR, (IsInAR() ? "PhotoShare" : "ShareBike") + aTarget,
                                AnalyticsProxy::GetVariantName());
     SendNotification(aNotification, ImageData());

@@ -32,7 +32,7 @@ private:
     void HideDialog();
     QImage TakeScreenShot(const Model::VO::ShareImageVO& aRequest) const;
     bool IsInAR() const;
-    void Share(const char* aNotification, const QString& aTarget);
+    void Share(Note<QByteArray> aNotification, const QString& aTarget);
 
     QImage _Texture;
     QByteArray _ImageData;

@@ -26,10 +26,9 @@ void ShopListMediator::HandleNotification(const Notification& aNotification) {
     if (!_View)
         return;
     if (aNotification.Name() == OrvexBikesNotes::BACKGROUND_IMAGE_CHANGED) {
-        const auto* picture = aNotification.TryBody<QImage>();
-        _View->SetBackgroundImage(picture ? *picture : QImage());
+        _View->SetBackgroundImage(aNotification.Body(OrvexBikesNotes::BACKGROUND_IMAGE_CHANGED));
     } else if (aNotification.Name() == OrvexBikesNotes::APPLICATION_STATE_CHANGED) {
-        HandleState(aNotification.Body<ApplicationState>());
+        HandleState(aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED));
     } else if (_View->Visible()) {
         Update();
     }

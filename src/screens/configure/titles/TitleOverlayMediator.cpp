@@ -46,7 +46,7 @@ void TitleOverlayMediator::HandleNotification(const Notification& aNotification)
         if (IsShowingBike())
             UpdateComponent();
     } else if (name == OrvexBikesNotes::SET_BACKGROUND_COLOUR) {
-        const bool isBlack = aNotification.Body<BackgroundColour>() == BackgroundColour::Black;
+        const bool isBlack = aNotification.Body(OrvexBikesNotes::SET_BACKGROUND_COLOUR) == BackgroundColour::Black;
         QColor tint = isBlack ? Qt::black : Qt::white;
         tint.setAlphaF(TINT_ALPHA);
         _View->SetBackgroundColour(tint);

@@ -30,7 +30,7 @@ void UserMenuMediator::HandleNotification(const Notification& aNotification) {
     else if (name == OrvexBikesNotes::SCREEN_ORIENTATION_CHANGED)
         CheckShowState();
     else
-        _View->SetTechMode(aNotification.BodyOr<std::shared_ptr<Model::VO::USPFeatureVO>>() != nullptr);
+        _View->SetTechMode(aNotification.Body(OrvexBikesNotes::BIKE_USP_FEATURE_CHANGED) != nullptr);
 }
 
 void UserMenuMediator::BindView() {

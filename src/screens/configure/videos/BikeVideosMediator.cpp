@@ -18,7 +18,7 @@ void BikeVideosMediator::HandleNotification(const Notification& aNotification) {
     if (!_View)
         return;
     if (aNotification.Name() == OrvexBikesNotes::APPLICATION_STATE_CHANGED)
-        HandleStateChanged(aNotification.Body<ApplicationState>());
+        HandleStateChanged(aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED));
     else if (IsCurrentState())
         _View->Object()->SetActive(aNotification.Name() == OrvexBikesNotes::VIDEOPLAYER_CLOSED);
 }

@@ -25,7 +25,7 @@ void CountryPanelMediator::HandleNotification(const Notification& aNotification)
         return;
     if (aNotification.Name() == OrvexBikesNotes::LANGUAGE_LOADED)
         UpdateCountriesList();
-    else if (aNotification.Body<ApplicationState>() == ApplicationState::CountrySelect)
+    else if (aNotification.Body(OrvexBikesNotes::APPLICATION_STATE_CHANGED) == ApplicationState::CountrySelect)
         _View->Show(FADE_DURATION, 0);
     else
         return _View->Hide(FADE_DURATION, 0);

@@ -29,7 +29,7 @@ QStringList MenuMediator::ListNotificationInterests() const {
 void MenuMediator::HandleNotification(const Notification& aNotification) {
     if (!_View || aNotification.Name() != OrvexBikesNotes::MENU_STATE_CHANGED)
         return;
-    if (aNotification.Body<MenuState>() == MenuState::Close)
+    if (aNotification.Body(OrvexBikesNotes::MENU_STATE_CHANGED) == MenuState::Close)
         return _View->Hide(FADE_DURATION, 0);
     AnalyticsProxy::TrackPage(AnalyticsProxy::SCREEN_MENU);
     _View->Show(FADE_DURATION, 0);

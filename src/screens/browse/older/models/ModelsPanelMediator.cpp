@@ -38,7 +38,7 @@ void ModelsPanelMediator::HandleNotification(const Notification& aNotification) 
         SeeApplicationState();
     else if (aNotification.Name() == OrvexBikesNotes::PREFAB_READY)
         HandleBikeModelChanged();
-    else if (aNotification.Body<MenuState>() == MenuState::Open)
+    else if (aNotification.Body(OrvexBikesNotes::MENU_STATE_CHANGED) == MenuState::Open)
         _View->HideUI();
     else if (TheApplicationProxy()->State() == ApplicationState::Models)
         _View->ShowUI();

@@ -15,6 +15,17 @@ constexpr Note<QString> PING{"Ping"};
 /// The same name with another body, which a reader of PING must refuse.
 constexpr Note<int> COUNTED_PING{"Ping"};
 
+template <class... Args>
+concept Sendable = requires(const Facade& aFacade, Args... aArgs) {
+    aFacade.SendNotification(aArgs...);
+};
+
+// What the compiler refuses: a body for a note without one, none or another for a note with one, a narrowing one.
+static_assert(Sendable<Note<NoBody>> && !Sendable<Note<NoBody>, QString>);
+static_assert(Sendable<Note<QString>, const char*> && !Sendable<Note<QString>> && !Sendable<Note<QString>, int>);
+static_assert(!Sendable<Note<int>, double> && Sendable<Note<Optional<QString>>> &&
+              Sendable<Note<Optional<QString>>, QString>);
+
 QString TakeSteps() {
     return std::exchange(steps, {}).join(' ');
 }

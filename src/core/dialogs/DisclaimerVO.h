@@ -4,7 +4,7 @@
 
 namespace Orvex::Core::Model::VO {
 
-/// What the disclaimer panel shows; the body of SHOW_DISCLAIMER_PANEL.
+/// What the disclaimer panel shows.
 struct DisclaimerVO {
     QString Title;
     QString Intro;

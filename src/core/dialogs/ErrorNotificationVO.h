@@ -7,7 +7,7 @@
 
 namespace Orvex::Bikes::Model::VO {
 
-/// A failure to tell the user about; the body of SHOW_ERROR_NOTIFICATION.
+/// A failure to tell the user about.
 struct ErrorNotificationVO {
     /// Its type picks the dialog.
     std::optional<Failure> Exception;

@@ -7,7 +7,7 @@
 
 namespace Orvex::Core::Model::VO {
 
-/// Asks for a dialog of a given kind; the body of REQUEST_NOTIFICATION.
+/// Asks for a dialog of a given kind.
 struct NotificationRequestVO {
     Enums::NotificationType NotificationType{};
     NotificationResponseHandler ResponseHandler;

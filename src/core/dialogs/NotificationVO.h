@@ -6,7 +6,7 @@
 
 namespace Orvex::Core::Model::VO {
 
-/// What the notification panel shows; the body of SHOW_NOTIFICATIONS_PANEL.
+/// What the notification panel shows.
 struct NotificationVO {
     QString Title;
     QString Body;

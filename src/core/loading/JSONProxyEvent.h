@@ -4,7 +4,7 @@
 
 namespace Orvex::Core::Model::Proxies::Loading {
 
-/// Something went wrong with a document; the body of JSONPROXY_LOG_EVENT.
+/// Something went wrong with a document.
 struct JSONProxyEvent {
     /// The caller's label of the document; may be empty.
     QString FileId;

@@ -84,7 +84,7 @@ struct OrvexBikesNotes {
     static constexpr Note<NoBody> SHARE{"Share"};
     static constexpr Note<Model::VO::ShareImageVO> SHOW_SHARE_DIALOG{"ShowShareDialog"};
     static constexpr Note<NoBody> HIDE_SHARE_DIALOG{"HideShareDialog"};
-    // The picture to share, as a JPEG.
+    /// The picture to share, as a JPEG; so are the five that follow.
     static constexpr Note<QByteArray> SHARE_IMAGE_ON_FACEBOOK{"ShareImageOnFacebook"};
     static constexpr Note<QByteArray> SHARE_IMAGE_ON_TWITTER{"ShareImageOnTwitter"};
     static constexpr Note<QByteArray> SHARE_IMAGE_BY_EMAIL{"ShareImageByEmail"};
@@ -113,11 +113,11 @@ struct OrvexBikesNotes {
     static constexpr Note<NoBody> SHOW_TERMS{"ShowTerms"};
     static constexpr Note<NoBody> HIDE_TERMS{"HideTerms"};
     static constexpr Note<View::Enums::BikeCategory> CATEGORY_CHANGED{"CategoryChanged"};
-    /// The bike's instance in the scene, or null.
+    /// The bike's instance in the scene, or null: the 3D model of the bike has changed.
     static constexpr Note<SceneObject*> PREFAB_READY{"BikeModelChanged"};
     static constexpr Note<NoBody> MODEL_CHANGED{"ModelChanged"};
     static constexpr Note<std::shared_ptr<Configuration::RangeModel>> SELECT_MODEL{"SelectModel"};
-    /// A variant, or "MyBike" for the saved bike.
+    /// The variant to load, or "MyBike" for the saved bike.
     static constexpr Note<QString> SELECT_VARIANT{"LoadBike"};
     static constexpr Note<QString> SET_COLOR{"SetColor"};
     static constexpr Note<QString> ADD_ITEM{"AddItem"};

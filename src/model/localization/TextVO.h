@@ -8,7 +8,7 @@
 
 namespace Orvex::Bikes::Model::VO {
 
-/// A text of the scene that follows the language; the body of REGISTER_TEXT.
+/// A text of the scene that follows the language.
 struct TextVO {
     TextVO(QString aKey, Orvex::TextElement* aTextElement, bool aIsUpperCase = false, QString aDefault = {})
         : Key(std::move(aKey)), TextElement(aTextElement), IsUpperCase(aIsUpperCase), Default(std::move(aDefault)) {

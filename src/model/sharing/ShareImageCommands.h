@@ -5,7 +5,7 @@
 
 namespace Orvex::Bikes::Controller::Commands {
 
-/// The base of the commands that hand a picture to one target. The body is the JPEG, as a QByteArray.
+/// The base of the commands that hand a picture to one target.
 class ShareImageCommand : public SimpleCommand {
 public:
     void Execute(const Notification& aNotification) final;

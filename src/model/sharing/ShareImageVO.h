@@ -7,7 +7,7 @@
 
 namespace Orvex::Bikes::Model::VO {
 
-/// What to take a picture of; the body of SHOW_SHARE_DIALOG.
+/// What to take a picture of.
 struct ShareImageVO {
     QPointer<Orvex::Camera> Camera;
     /// A pose to render from instead of the camera's own.

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <type_traits>
 
 namespace Orvex {

@@ -27,6 +27,7 @@ public:
     /// Null when it came without one.
     template <class T>
     const T* TryBody(Note<Optional<T>> aNote) const {
+        RequireName(aNote);
         return _Body.has_value() ? &Read<T>(aNote) : nullptr;
     }
 
@@ -40,10 +41,17 @@ private:
     /// The body, read through the note it was sent with.
     template <class T, class TBody>
     const T& Read(Note<TBody> aNote) const {
-        const T* body = _Name == aNote ? std::any_cast<T>(&_Body) : nullptr;
+        RequireName(aNote);
+        const T* body = std::any_cast<T>(&_Body);
         if (!body)
             ThrowWrongRead(aNote.Name(), typeid(T));
         return *body;
+    }
+
+    template <class TBody>
+    void RequireName(Note<TBody> aNote) const {
+        if (_Name != aNote)
+            ThrowWrongRead(aNote.Name(), typeid(TBody));
     }
 
     [[noreturn]] void ThrowWrongRead(const char* aNoteName, const std::type_info& aExpected) const;

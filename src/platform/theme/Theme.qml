@@ -77,7 +77,7 @@ QtObject {
     readonly property real userMenuWidth: 556
 
     // The review tool, which is worked with a mouse in a desktop window and so is set denser than a phone.
-    readonly property real compactButton: 64
+    readonly property real compactButtonSize: 64
     readonly property real toolMarkSize: 36
     readonly property real toolArrowHeight: 16
     readonly property real annotationSideWidth: 360

@@ -26,8 +26,6 @@ using RenderRequest = std::shared_ptr<Model::VO::RenderRequestVO>;
 
 /// The render server's notifications, each with its body.
 struct RenderServerNotes {
-    static constexpr char NAME[] = "RenderServer.";
-
     static constexpr Note<Model::Enums::ApplicationState> SET_APPLICATION_STATE{"RenderServer.SetApplicationState"};
     static constexpr Note<Model::Enums::ApplicationState> APPLICATION_STATE_CHANGED{
         "RenderServer.ApplicationStateChanged"};

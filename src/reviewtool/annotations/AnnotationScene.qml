@@ -51,8 +51,8 @@ Element {
     }
 
     component Tool: IconButton {
-        width: Theme.compactButton
-        height: Theme.compactButton
+        width: Theme.compactButtonSize
+        height: Theme.compactButtonSize
         fill: selected ? Theme.ink : Theme.mist
         iconColor: selected ? Theme.snow : Theme.ink
     }
@@ -331,7 +331,7 @@ Element {
                 PillButton {
                     id: cancel
                     name: "Cancel"
-                    height: Theme.compactButton
+                    height: Theme.compactButtonSize
                     width: (side.width - Theme.spaceS) / 2
                     text: "CANCEL"
                     fill: Theme.mist
@@ -341,7 +341,7 @@ Element {
                 PillButton {
                     id: submit
                     name: "Submit"
-                    height: Theme.compactButton
+                    height: Theme.compactButtonSize
                     width: cancel.active ? cancel.width : side.width
                     text: "SUBMIT"
                 }

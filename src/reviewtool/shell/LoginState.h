@@ -2,7 +2,7 @@
 
 namespace Orvex::ReviewTool::Model::Enums {
 
-/// The body of "ReviewTool.LoginStatusChanged". The tool itself produces INIT, LOGOUT, LOGIN_SUCCESSFUL,
+/// Where a login stands. The tool itself produces INIT, LOGOUT, LOGIN_SUCCESSFUL,
 /// LOGIN_UNSUCCESSFUL and the three empty-field answers.
 enum class LoginState {
     INIT,

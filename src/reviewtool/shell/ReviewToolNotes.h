@@ -32,8 +32,6 @@ using SessionItemPtr = std::shared_ptr<const Model::VO::SessionItem>;
 
 /// The review tool's notifications, each with its body.
 struct ReviewToolNotes {
-    static constexpr char NAME[] = "ReviewTool.";
-
     static constexpr Note<Model::Enums::ApplicationState> SET_APPLICATION_STATE{"ReviewTool.SetApplicationState"};
     static constexpr Note<Model::Enums::ApplicationState> APPLICATION_STATE_CHANGED{
         "ReviewTool.ApplicationStateChanged"};

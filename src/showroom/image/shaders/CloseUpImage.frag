@@ -8,8 +8,6 @@ layout(binding = 4) uniform sampler2D _BlurredSceneTex;
 void main() {
     float softness = smoothstep(0.5, 1.0, _VignetteAmount) * smoothstep(0.3, 0.9, edge());
     vec4 scene = texture(_SceneTex, sceneCoord());
-    // The middle of the picture stays sharp, and needs no blurred copy.
-    if (softness > 0.0)
-        scene = mix(scene, texture(_BlurredSceneTex, sceneCoord()), softness);
+    scene = mix(scene, texture(_BlurredSceneTex, sceneCoord()), softness);
     fragColor = finish(scene);
 }

@@ -1,5 +1,8 @@
 // What the two shaders of the showroom's picture share. The picture is the whole back of the interface: the backdrops
 // and the rendered bike over them, drawn in one pass and opaque.
+//
+// Neither shader branches. Pixels are shaded a few at a time, and where some of them take a branch and some do not,
+// both sides are run; a branch that spares a read where the bike hides the backdrops costs more than the read.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -37,9 +40,7 @@ vec4 over(vec4 front, vec4 back) {
 // From back to front: the range's backdrop, then the dark veil of the technology close-ups and their drawing.
 vec4 backdrops() {
     vec4 colour = over(_TechColor, texture(_Backdrop, qt_TexCoord0) * _BackdropTint);
-    if (_TechTint.a > 0.0)
-        colour = over(texture(_TechBackdrop, qt_TexCoord0) * _TechTint, colour);
-    return colour;
+    return over(texture(_TechBackdrop, qt_TexCoord0) * _TechTint, colour);
 }
 
 // The vignette is a black veil, so it darkens the backdrop behind the bike too. A little of the grain keeps its long
@@ -49,8 +50,5 @@ vec4 finish(vec4 scene) {
     float veil = (0.3 * _VignetteAmount * edge() * sqrt(edge()) + 0.006 * grain) * (1.0 - _VignetteAdaptation * scene.a);
     scene.rgb *= 1.0 + (grain - 0.5) * _Noise / 255.0;
     vec4 colour = mix(scene, vec4(0.0, 0.0, 0.0, 1.0), veil) * _ShowsScene;
-    // Behind the bike the backdrops do not show, so they are not read there.
-    if (colour.a < 1.0)
-        colour = over(colour, backdrops());
-    return colour * qt_Opacity;
+    return over(colour, backdrops()) * qt_Opacity;
 }

@@ -7,6 +7,9 @@ Rectangle {
 
     property color tone: Theme.night
 
+    // A clear tone darkens nothing, and the window need not blend it in every frame.
+    visible: tone.a > 0
+
     gradient: Gradient {
         GradientStop {
             position: 0

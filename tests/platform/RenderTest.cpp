@@ -3,6 +3,7 @@
 #include "platform/math/Rotation.h"
 #include "platform/render/DrawSchedule.h"
 #include "platform/render/Photographer.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/blit/BlitMaterial.h"
 #include "tests/support/Driver.h"
@@ -73,28 +74,48 @@ TEST_F(Render, DrawsWhereTheCameraSaysAndLeavesTheRestTransparent) {
 TEST_F(Render, DrawsOnlyWhenThePictureWouldDiffer) {
     TestGlb glb("Square");
     glb.AddSquare("Part", TestGlb::Unlit(1, 0, 0));
-    auto* part = Show(glb)->Find<MeshRenderer>("Part");
+    Node3D* model = Show(glb);
+    auto* part = model->Find<MeshRenderer>("Part");
+    PointLight* lamp = nullptr;
     int draws = 0;
     _Camera->PostRender.Add([&](RenderTexture&) { ++draws; });
 
-    const std::function<void()> changes[] = {
-        [] {},
-        [&] {
-            _Camera->Node().SetRotation(FromEuler({0, 1, 0}));
-        },
-        [&] { part->Node().SetLocalScale(Vector3(2)); },
-        [&] { part->Primitives()[0].Material->SetSurface({}); },
-        [&] {
-            _Target->Resize({20, 20});
-        },
-        [&] { part->Object()->SetActive(false); },
+    const struct {
+        const char* What;
+        std::function<void()> Change;
+        int Draws;
+    } changes[] = {
+        {"the first picture", [] {}, 1},
+        {"the camera turning",
+         [&] {
+             _Camera->Node().SetRotation(FromEuler({0, 1, 0}));
+         },
+         1},
+        {"the part's scale", [&] { part->Node().SetLocalScale(Vector3(2)); }, 1},
+        {"the model moving with its part",
+         [&] {
+             model->SetLocalPosition({0.5f, 0, 0});
+         },
+         1},
+        {"the material", [&] { part->Primitives()[0].Material->SetSurface({}); }, 1},
+        {"the lens", [&] { _Camera->SetFieldOfView(80); }, 1},
+        {"the background", [&] { _Camera->SetBackgroundColor(Qt::gray); }, 1},
+        {"a lamp", [&] { lamp = SceneObject::Create<Node3D>("Lamp")->AddComponent<PointLight>(); }, 1},
+        {"the lamp's light, which says nothing", [&] { lamp->Intensity = 2; }, 1},
+        {"an object that nobody sees", [&] { SceneObject::Create<Node3D>("Aside"); }, 0},
+        {"the target's size",
+         [&] {
+             _Target->Resize({20, 20});
+         },
+         1},
+        {"the part switched off", [&] { part->Object()->SetActive(false); }, 1},
     };
-    for (const auto& change : changes) {
+    for (const auto& [what, change, expectedDraws] : changes) {
         change();
         Draw();
         StepFrames(3);
         Draw();
-        EXPECT_EQ(std::exchange(draws, 0), 1) << "change " << &change - changes;
+        EXPECT_EQ(std::exchange(draws, 0), expectedDraws) << what;
     }
 }
 

@@ -40,6 +40,10 @@ class Recorder : public Behaviour {
     void OnDestroy() override { steps << "destroy"; }
 };
 
+class LateOnly : public Behaviour {
+    void LateUpdate() override { steps << "late only"; }
+};
+
 struct Step : SimpleCommand {
     void Execute(const Notification& aNote) override { steps << "command:" + aNote.Body(PING); }
 };
@@ -84,6 +88,19 @@ TEST(Scene, BehavioursFollowTheirObjectAndItsAncestors) {
     EXPECT_TRUE(recorder) << "freed only at the end of the frame";
     StepFrames();
     EXPECT_FALSE(recorder);
+}
+
+// The frame passes by a behaviour in a step that it leaves as it is, and by nothing else.
+TEST(Scene, BehavioursGetTheStepsTheyHave) {
+    TakeSteps();
+    auto* object = SceneObject::Create("Steps");
+    object->AddComponent<LateOnly>();
+    object->AddComponent<Recorder>();
+    StepFrames(3);
+    EXPECT_EQ(TakeSteps(), "awake enable start update late only late update late only late update late only late");
+    object->Destroy();
+    StepFrames();
+    TakeSteps();
 }
 
 TEST(Facade, NotifiesInTheOrderOfRegistrationAndChecksBodies) {

@@ -93,6 +93,20 @@ TEST_F(View, BlursTheSceneOnlyWhileTheBlurIsShown) {
     settings.DisableKeyword(SceneTextures::BLUR_SHOWN);
 }
 
+// A frame at rest gives the cameras nothing, but one that something else has moved or refocused gets its pose back.
+TEST_F(View, PutsBackACameraThatSomethingElseMoved) {
+    ShowABike();
+    Camera& camera = *_View->ActiveRenderCamera();
+    const Vector3 eye = Eye();
+    const float lens = camera.FieldOfView();
+    StepFrames(2);
+    camera.Node().SetPosition(eye + Vector3(1, 0, 0));
+    camera.SetFieldOfView(lens + 10);
+    StepFrames();
+    EXPECT_LT(glm::distance(Eye(), eye), 1e-4f);
+    EXPECT_EQ(camera.FieldOfView(), lens);
+}
+
 TEST_F(View, FliesBetweenModesInTheirOwnTimes) {
     const std::pair<Mode, float> flights[] = {{Mode::Configuration, 1.1f}, {Mode::Explore, 1.3f}, {Mode::Feature, 0.7f},
                                               {Mode::Configuration, 0.5f}, {Mode::None, 0},       {Mode::Explore, 2}};

@@ -4,23 +4,26 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Orvex {
 
-/// A list of listeners, called in the order added. A listener ends with its owner. A raise walks a snapshot, so
-/// listeners may add and remove listeners, or destroy the event.
+/// A list of listeners, called in the order added. A listener ends with its owner. A raise walks the list as it was
+/// when the raise began, so listeners may add and remove listeners, or destroy the event; a change made during a raise
+/// goes to a copy, and a raise copies nothing.
 template <class... Args>
 class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
     /// Adds a listener that stays as long as the event does.
-    void Add(Listener aListener) { _Entries.push_back({nullptr, {}, std::move(aListener)}); }
+    void Add(Listener aListener) { Edit().push_back({nullptr, {}, std::move(aListener)}); }
 
     void Add(const Lifetime* aOwner, Listener aListener) {
-        std::erase_if(_Entries, [](const Entry& aEntry) { return !aEntry.IsAlive(); });
-        _Entries.push_back({aOwner, aOwner->Watch(), std::move(aListener)});
+        std::vector<Entry>& entries = Edit();
+        std::erase_if(entries, [](const Entry& aEntry) { return !aEntry.IsAlive(); });
+        entries.push_back({aOwner, aOwner->Watch(), std::move(aListener)});
     }
 
     template <class Owner, class Method>
@@ -30,17 +33,20 @@ public:
 
     /// Removes every listener of aOwner.
     void Remove(const Lifetime* aOwner) {
-        std::erase_if(_Entries, [aOwner](const Entry& aEntry) { return aEntry.Owner == aOwner; });
+        std::erase_if(Edit(), [aOwner](const Entry& aEntry) { return aEntry.Owner == aOwner; });
     }
 
-    void Clear() { _Entries.clear(); }
+    void Clear() { _Entries.reset(); }
 
     bool HasListeners() const {
-        return std::ranges::any_of(_Entries, [](const Entry& aEntry) { return aEntry.IsAlive(); });
+        return _Entries && std::ranges::any_of(*_Entries, [](const Entry& aEntry) { return aEntry.IsAlive(); });
     }
 
     void operator()(Args... aArgs) const {
-        for (const Entry& entry : std::vector(_Entries))
+        if (!_Entries)
+            return;
+        const std::shared_ptr<const std::vector<Entry>> entries = _Entries;
+        for (const Entry& entry : *entries)
             if (entry.IsAlive())
                 entry.Call(aArgs...);
     }
@@ -54,7 +60,16 @@ private:
         bool IsAlive() const { return !Owner || !Alive.expired(); }
     };
 
-    std::vector<Entry> _Entries;
+    /// The list to change: the event's own, unless a raise or a copy of the event walks it too.
+    std::vector<Entry>& Edit() {
+        if (!_Entries)
+            _Entries = std::make_shared<std::vector<Entry>>();
+        else if (_Entries.use_count() > 1)
+            _Entries = std::make_shared<std::vector<Entry>>(*_Entries);
+        return *_Entries;
+    }
+
+    std::shared_ptr<std::vector<Entry>> _Entries;
 };
 
 } // namespace Orvex

@@ -11,6 +11,7 @@
 #include "platform/render/StudioLights.h"
 #include "platform/render/stage/GraphicsScope.h"
 #include "platform/render/stage/Stage.h"
+#include "platform/scene/SceneRevision.h"
 
 namespace Orvex {
 
@@ -87,12 +88,31 @@ bool Camera::HasChanged() const {
         return false;
     if (_Target->Revision() != _DrawnRevision || !_DrawnShot)
         return true;
+    if (IsDrawnShotKnownToHold())
+        return false;
     Look(_Seen);
     const bool isChanged = _Seen != *_DrawnShot;
     // Keeps the storage, but not the meshes, which may belong to a bike that has gone.
     _Seen.Items.clear();
     _Seen.Lamps.clear();
+    if (!isChanged)
+        NoteDrawnShotHolds();
     return isChanged;
+}
+
+bool Camera::IsDrawnShotKnownToHold() const {
+    const Shot& drawn = *_DrawnShot;
+    const auto isLampAsDrawn = [](const PointLight* aLight, const Shot::Lamp& aLamp) {
+        return aLight->Color == aLamp.Color && aLight->Intensity == aLamp.Intensity && aLight->Range == aLamp.Range;
+    };
+    return _HoldsAtSceneRevision == SceneRevision::Current() && _HoldsForCullingMask == _CullingMask &&
+           drawn.Projection == ProjectionMatrix() && drawn.Background == ShownBackground() &&
+           std::ranges::equal(PointLight::Shining(), drawn.Lamps, isLampAsDrawn);
+}
+
+void Camera::NoteDrawnShotHolds() const {
+    _HoldsAtSceneRevision = SceneRevision::Current();
+    _HoldsForCullingMask = _CullingMask;
 }
 
 void Camera::DrawIfChanged() {
@@ -101,6 +121,7 @@ void Camera::DrawIfChanged() {
     const std::shared_ptr<RenderTexture> target = _Target;
     Render(*target);
     _DrawnShot = TakeShot();
+    NoteDrawnShotHolds();
     _DrawnRevision = target->Revision();
 }
 
@@ -119,11 +140,15 @@ Shot Camera::TakeShot() const {
     return shot;
 }
 
+QColor Camera::ShownBackground() const {
+    return _ClearFlags == Clear::Color ? _BackgroundColor : QColor(Qt::transparent);
+}
+
 void Camera::Look(Shot& aShot) const {
     const RenderSettings& settings = RenderSettings::Instance();
     aShot.CameraToWorld = CameraToWorldMatrix();
     aShot.Projection = ProjectionMatrix();
-    aShot.Background = _ClearFlags == Clear::Color ? _BackgroundColor : QColor(Qt::transparent);
+    aShot.Background = ShownBackground();
     aShot.LightHeading = StudioLights::Heading();
     aShot.HasDetailedShading = settings.HasDetailedShading();
     aShot.HasARLighting = settings.IsKeywordEnabled(RenderSettings::AR_LIGHTING);

@@ -6,6 +6,7 @@
 #include "platform/math/Ray.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/stage/Shot.h"
+#include "platform/scene/SceneRevision.h"
 
 namespace Orvex {
 
@@ -28,15 +29,15 @@ public:
 
     /// Vertical, in degrees.
     float FieldOfView() const { return _FieldOfView; }
-    void SetFieldOfView(float aDegrees) { _FieldOfView = aDegrees; }
+    void SetFieldOfView(float aDegrees) { SceneRevision::Set(_FieldOfView, aDegrees); }
     float NearClipPlane() const { return _NearClipPlane; }
-    void SetNearClipPlane(float aDistance) { _NearClipPlane = aDistance; }
-    void SetFarClipPlane(float aDistance) { _FarClipPlane = aDistance; }
+    void SetNearClipPlane(float aDistance) { SceneRevision::Set(_NearClipPlane, aDistance); }
+    void SetFarClipPlane(float aDistance) { SceneRevision::Set(_FarClipPlane, aDistance); }
 
     /// Width over height: that of the target or the screen, until one is set.
     float Aspect() const;
-    void SetAspect(float aAspect) { _Aspect = aAspect; }
-    void ResetAspect() { _Aspect.reset(); }
+    void SetAspect(float aAspect) { SceneRevision::Set(_Aspect, std::optional(aAspect)); }
+    void ResetAspect() { SceneRevision::Set(_Aspect, std::optional<float>()); }
 
     /// The target's size, or the screen's without one.
     QSize PixelSize() const;
@@ -86,6 +87,11 @@ private:
     Shot TakeShot() const;
     /// Fills aShot with what the camera sees now, in the storage it has.
     void Look(Shot& aShot) const;
+    QColor ShownBackground() const;
+    /// Whether the drawn shot still holds without a look at the scene: nothing in it has changed since it was last
+    /// seen to hold, nor has what the camera and the lamps keep themselves, which changes without telling the scene.
+    bool IsDrawnShotKnownToHold() const;
+    void NoteDrawnShotHolds() const;
 
     float _FieldOfView = 60;
     float _NearClipPlane = 0.3f;
@@ -100,6 +106,8 @@ private:
     /// A camera at rest looks again in every frame; this keeps that look from allocating.
     mutable Shot _Seen;
     std::uint64_t _DrawnRevision = 0;
+    mutable std::uint64_t _HoldsAtSceneRevision = 0;
+    mutable LayerMask _HoldsForCullingMask = ALL_LAYERS;
 };
 
 } // namespace Orvex

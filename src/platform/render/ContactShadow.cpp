@@ -1,5 +1,7 @@
 #include "platform/render/ContactShadow.h"
 
+#include "platform/scene/SceneRevision.h"
+
 namespace Orvex {
 
 namespace {
@@ -99,6 +101,9 @@ void ContactShadow::Awake() {
 }
 
 void ContactShadow::Refresh() {
+    // The parts can only change with the scene.
+    if (std::exchange(_RefreshedAtSceneRevision, SceneRevision::Current()) == SceneRevision::Current())
+        return;
     std::vector<MeshRenderer*> parts;
     for (MeshRenderer* renderer : MeshRenderer::Visible())
         if (_Caster && _Caster->isAncestorOf(renderer->Object()))
@@ -117,6 +122,7 @@ void ContactShadow::Refresh() {
     surface.BaseColor.a = 1;
     surface.BaseColorMap = {Paint(LightOnFloor(heights)), SurfaceMap::Wrap::ClampToEdge, SurfaceMap::Wrap::ClampToEdge};
     _Material->SetSurface(std::move(surface));
+    _RefreshedAtSceneRevision = SceneRevision::Current();
 }
 
 } // namespace Orvex

@@ -15,7 +15,10 @@ class ContactShadow : public Orvex::Behaviour {
 
 public:
     Node3D* Caster() const { return _Caster; }
-    void SetCaster(Node3D* aCaster) { _Caster = aCaster; }
+    void SetCaster(Node3D* aCaster) {
+        _Caster = aCaster;
+        _RefreshedAtSceneRevision.reset();
+    }
 
     /// The shadow's own material.
     Orvex::Material& Material() const { return *_Material; }
@@ -30,6 +33,7 @@ protected:
 private:
     QPointer<Node3D> _Caster;
     std::vector<QPointer<MeshRenderer>> _Parts;
+    std::optional<std::uint64_t> _RefreshedAtSceneRevision;
     std::shared_ptr<Orvex::Material> _Material = std::make_shared<Orvex::Material>(
         "ContactShadow", Surface{.BaseColor = Vector4(0), .AlphaMode = Surface::Alpha::Blend, .IsUnlit = true});
 };

@@ -1,6 +1,7 @@
 #include "platform/render/Material.h"
 
 #include "platform/render/Cubemap.h"
+#include "platform/scene/SceneRevision.h"
 
 namespace Orvex {
 
@@ -28,13 +29,19 @@ Material::Material(QString aName, Orvex::Surface aSurface) : _Name(std::move(aNa
     SetTexture(CubeLighting::BASE_CUBE, nullptr);
 }
 
+void Material::NoteChange() {
+    ++_Revision;
+    SceneRevision::Advance();
+}
+
 void Material::SetSurface(Orvex::Surface aSurface) {
     _Surface = std::move(aSurface);
-    ++_Revision;
+    NoteChange();
 }
 
 void Material::SetRenderQueue(int aQueue) {
-    _Revision += std::exchange(_RenderQueue, aQueue) != aQueue;
+    if (std::exchange(_RenderQueue, aQueue) != aQueue)
+        NoteChange();
 }
 
 float Material::GetFloat(const QString& aName) const {
@@ -44,7 +51,7 @@ float Material::GetFloat(const QString& aName) const {
 
 void Material::SetFloat(const QString& aName, float aValue) {
     _Floats[aName] = aValue;
-    ++_Revision;
+    NoteChange();
 }
 
 std::shared_ptr<RenderTexture> Material::GetTexture(const QString& aName) const {
@@ -54,7 +61,7 @@ std::shared_ptr<RenderTexture> Material::GetTexture(const QString& aName) const 
 
 void Material::SetTexture(const QString& aName, const std::shared_ptr<RenderTexture>& aTexture) {
     _Textures[aName] = aTexture;
-    ++_Revision;
+    NoteChange();
 }
 
 } // namespace Orvex

@@ -51,6 +51,8 @@ private:
     std::map<QString, float> _Floats;
     std::map<QString, std::weak_ptr<RenderTexture>> _Textures;
     int _Revision = 0;
+
+    void NoteChange();
 };
 
 } // namespace Orvex

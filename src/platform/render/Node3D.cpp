@@ -10,7 +10,7 @@ Vector3 Node3D::Position() const {
 
 void Node3D::SetPosition(const Vector3& aPosition) {
     const Node3D* parent = ParentNode();
-    _Position = parent ? Vector3(glm::inverse(parent->LocalToWorldMatrix()) * Vector4(aPosition, 1)) : aPosition;
+    SetLocalPosition(parent ? Vector3(glm::inverse(parent->LocalToWorldMatrix()) * Vector4(aPosition, 1)) : aPosition);
 }
 
 Quaternion Node3D::Rotation() const {
@@ -20,7 +20,7 @@ Quaternion Node3D::Rotation() const {
 
 void Node3D::SetRotation(const Quaternion& aRotation) {
     const Node3D* parent = ParentNode();
-    _Rotation = parent ? glm::inverse(parent->Rotation()) * aRotation : aRotation;
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * aRotation : aRotation);
 }
 
 Matrix4 Node3D::LocalToWorldMatrix() const {

@@ -3,6 +3,7 @@
 #include "platform/math/Math.h"
 #include "platform/render/Layer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneRevision.h"
 
 namespace Orvex {
 
@@ -16,11 +17,11 @@ class Node3D : public Orvex::SceneObject {
 
 public:
     const Vector3& LocalPosition() const { return _Position; }
-    void SetLocalPosition(const Vector3& aPosition) { _Position = aPosition; }
+    void SetLocalPosition(const Vector3& aPosition) { SceneRevision::Set(_Position, aPosition); }
     const Quaternion& LocalRotation() const { return _Rotation; }
-    void SetLocalRotation(const Quaternion& aRotation) { _Rotation = aRotation; }
+    void SetLocalRotation(const Quaternion& aRotation) { SceneRevision::Set(_Rotation, aRotation); }
     const Vector3& LocalScale() const { return _Scale; }
-    void SetLocalScale(const Vector3& aScale) { _Scale = aScale; }
+    void SetLocalScale(const Vector3& aScale) { SceneRevision::Set(_Scale, aScale); }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& aPosition);
@@ -30,7 +31,7 @@ public:
     Matrix4 LocalToWorldMatrix() const;
 
     Orvex::Layer Layer() const { return _Layer; }
-    void SetLayer(Orvex::Layer aLayer) { _Layer = aLayer; }
+    void SetLayer(Orvex::Layer aLayer) { SceneRevision::Set(_Layer, aLayer); }
     void SetLayerWithDescendants(Orvex::Layer aLayer);
 
 private:

@@ -2,6 +2,8 @@
 
 #include <QOpenGLContext>
 
+#include "platform/scene/SceneRevision.h"
+
 namespace Orvex {
 
 RenderSettings& RenderSettings::Instance() {
@@ -12,6 +14,26 @@ RenderSettings& RenderSettings::Instance() {
 bool RenderSettings::IsLowEndDevice() {
     const QOpenGLContext* context = QOpenGLContext::globalShareContext();
     return context && context->isOpenGLES() && context->format().majorVersion() < 3;
+}
+
+void RenderSettings::SetQualityLevel(int aLevel) {
+    if (std::exchange(_QualityLevel, std::clamp(aLevel, 0, HIGHEST_QUALITY)) != _QualityLevel)
+        SceneRevision::Advance();
+}
+
+void RenderSettings::SetMaximumShaderLod(int aLod) {
+    if (std::exchange(_MaximumShaderLod, aLod) != aLod)
+        SceneRevision::Advance();
+}
+
+void RenderSettings::EnableKeyword(const QString& aKeyword) {
+    if (_Keywords.insert(aKeyword).second)
+        SceneRevision::Advance();
+}
+
+void RenderSettings::DisableKeyword(const QString& aKeyword) {
+    if (_Keywords.erase(aKeyword) > 0)
+        SceneRevision::Advance();
 }
 
 std::shared_ptr<RenderTexture> RenderSettings::GlobalTexture(const QString& aName) const {

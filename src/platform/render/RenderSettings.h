@@ -28,16 +28,16 @@ public:
     /// Whether the graphics interface is OpenGL ES 2.
     static bool IsLowEndDevice();
 
-    void SetQualityLevel(int aLevel) { _QualityLevel = std::clamp(aLevel, 0, HIGHEST_QUALITY); }
+    void SetQualityLevel(int aLevel);
     int MaximumShaderLod() const { return _MaximumShaderLod; }
-    void SetMaximumShaderLod(int aLod) { _MaximumShaderLod = aLod; }
+    void SetMaximumShaderLod(int aLod);
 
     /// Clear coats and normal maps are left out at the lowest quality, and below the level of detail 300.
     bool HasDetailedShading() const { return _QualityLevel > 0 && _MaximumShaderLod >= 300; }
 
     bool IsKeywordEnabled(const QString& aKeyword) const { return _Keywords.contains(aKeyword); }
-    void EnableKeyword(const QString& aKeyword) { _Keywords.insert(aKeyword); }
-    void DisableKeyword(const QString& aKeyword) { _Keywords.erase(aKeyword); }
+    void EnableKeyword(const QString& aKeyword);
+    void DisableKeyword(const QString& aKeyword);
 
     /// A global texture serves materials that have none of that name. Publishing does not keep it alive.
     std::shared_ptr<RenderTexture> GlobalTexture(const QString& aName) const;

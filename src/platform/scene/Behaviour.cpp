@@ -1,11 +1,21 @@
 #include "platform/scene/Behaviour.h"
 
+#include "platform/scene/SceneRevision.h"
+
 namespace Orvex {
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+    // One that is freed without being destroyed leaves the lists of renderers and lamps too.
+    SceneRevision::Advance();
+}
 
 SceneObject* Behaviour::Object() const {
-    return qobject_cast<SceneObject*>(parent());
+    // Many behaviours ask in every frame, and the cast is slow on an object made in QML.
+    if (QObject* owner = parent(); owner != _Owner) {
+        _Owner = owner;
+        _Object = qobject_cast<SceneObject*>(owner);
+    }
+    return _Object;
 }
 
 void Behaviour::SetEnabled(bool aIsEnabled) {
@@ -29,6 +39,19 @@ void Behaviour::Destroy() {
     EndLifetime();
     if (!Object()->IsDestroyed())
         FrameLoop::Instance()._Destroyed.emplace_back(this);
+}
+
+void Behaviour::Update() {
+    PassBy(_HasUpdate);
+}
+
+void Behaviour::LateUpdate() {
+    PassBy(_HasLateUpdate);
+}
+
+void Behaviour::PassBy(bool& aHasStep) {
+    aHasStep = false;
+    FrameLoop::Instance()._Steps.reset();
 }
 
 bool Behaviour::IsObjectActive() const {
@@ -55,14 +78,15 @@ void Behaviour::Refresh() {
     const bool shouldRun = isObjectActive && _IsAwake && _IsEnabled;
     if (std::exchange(_IsRunning, shouldRun) == shouldRun)
         return;
+    SceneRevision::Advance();
     FrameLoop& loop = FrameLoop::Instance();
     if (shouldRun) {
-        loop._Running.emplace_back(this);
+        loop.StartRunning(this);
         if (!_HasStarted)
             loop._Unstarted.emplace_back(this);
         RunReporting([this] { OnEnable(); });
     } else {
-        std::erase(loop._Running, QPointer(this));
+        loop.StopRunning(this);
         RunReporting([this] { OnDisable(); });
     }
 }

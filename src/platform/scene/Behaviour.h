@@ -46,8 +46,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// Left as they are, these tell the frame loop, which from then on passes this behaviour by in that step.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -59,12 +60,18 @@ private:
     void AwakeOnce();
     void StartOnce();
     void Refresh();
+    void PassBy(bool& aHasStep);
 
     TaskRunner _Tasks;
+    /// The parent, and the scene object that it is, if it is one.
+    mutable QObject* _Owner = nullptr;
+    mutable SceneObject* _Object = nullptr;
     bool _IsEnabled = true;
     bool _IsAwake = false;
     bool _IsRunning = false;
     bool _HasStarted = false;
+    bool _HasUpdate = true;
+    bool _HasLateUpdate = true;
     bool _IsDestroyed = false;
 };
 

@@ -57,6 +57,30 @@ void FrameLoop::Post(std::function<void()> aFunction) {
     _Posted.push_back(std::move(aFunction));
 }
 
+void FrameLoop::StartRunning(Behaviour* aBehaviour) {
+    _Running.emplace_back(aBehaviour);
+    _Steps.reset();
+}
+
+void FrameLoop::StopRunning(Behaviour* aBehaviour) {
+    std::erase(_Running, QPointer(aBehaviour));
+    _Steps.reset();
+}
+
+std::shared_ptr<const FrameLoop::Steps> FrameLoop::CurrentSteps() {
+    if (!_Steps) {
+        auto steps = std::make_shared<Steps>();
+        for (const QPointer<Behaviour>& behaviour : _Running) {
+            if (behaviour && behaviour->_HasUpdate)
+                steps->Update.push_back(behaviour);
+            if (behaviour && behaviour->_HasLateUpdate)
+                steps->LateUpdate.push_back(behaviour);
+        }
+        _Steps = std::move(steps);
+    }
+    return _Steps;
+}
+
 void FrameLoop::StartNewBehaviours() {
     while (!_Unstarted.empty())
         for (const auto& behaviour : std::exchange(_Unstarted, {}))
@@ -66,7 +90,8 @@ void FrameLoop::StartNewBehaviours() {
 
 void FrameLoop::Tick(void (Behaviour::*aStep)()) {
     StartNewBehaviours();
-    for (const auto& behaviour : std::vector(_Running))
+    const std::shared_ptr<const Steps> steps = CurrentSteps();
+    for (const auto& behaviour : aStep == &Behaviour::Update ? steps->Update : steps->LateUpdate)
         if (behaviour && behaviour->IsActiveAndEnabled() && behaviour->_HasStarted)
             RunReporting([&] { (behaviour->*aStep)(); });
 }

@@ -48,12 +48,24 @@ private:
     friend class Scene;
     friend class SceneObject;
 
+    /// The running behaviours that have something to do in each step.
+    struct Steps {
+        std::vector<QPointer<Behaviour>> Update;
+        std::vector<QPointer<Behaviour>> LateUpdate;
+    };
+
+    void StartRunning(Behaviour* aBehaviour);
+    void StopRunning(Behaviour* aBehaviour);
+    std::shared_ptr<const Steps> CurrentSteps();
     void StartNewBehaviours();
     void Tick(void (Behaviour::*aStep)());
     void RunPosted();
     void DeleteDestroyed();
 
     std::vector<QPointer<Behaviour>> _Running;
+    /// What a step walks, as it was when the step began. Made again when a behaviour starts or stops running, or
+    /// turns out to have nothing to do in a step.
+    std::shared_ptr<const Steps> _Steps;
     std::vector<QPointer<Behaviour>> _Unstarted;
     std::vector<QPointer<QObject>> _Destroyed;
     std::vector<std::function<void()>> _Posted;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneRevision.h"
 
 #include <algorithm>
 
@@ -83,6 +84,7 @@ void SceneObject::Destroy() {
         return;
     const auto objects = Hierarchy();
     const auto behaviours = GetComponentsInChildren<Behaviour>();
+    SceneRevision::Advance();
     for (SceneObject* object : objects)
         object->_IsDestroyed = true;
     for (Behaviour* behaviour : behaviours)
@@ -110,6 +112,12 @@ std::vector<QObject*> SceneObject::Components() const {
     return components;
 }
 
+void SceneObject::itemChange(ItemChange aChange, const ItemChangeData& aData) {
+    QQuickItem::itemChange(aChange, aData);
+    if (aChange == ItemParentHasChanged)
+        SceneRevision::Advance();
+}
+
 bool SceneObject::IsComponent(const QObject* aChild) {
     const auto* behaviour = qobject_cast<const Behaviour*>(aChild);
     return behaviour && !behaviour->_IsDestroyed;
@@ -122,6 +130,7 @@ void SceneObject::Attach(Behaviour* aBehaviour) {
 }
 
 void SceneObject::Refresh() {
+    SceneRevision::Advance();
     for (SceneObject* object : Hierarchy())
         object->OnHierarchyChanged();
     // All are created before any is enabled, so an enable step may use its neighbours.

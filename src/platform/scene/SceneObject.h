@@ -111,6 +111,8 @@ protected:
     /// The object or one above it was switched, moved or destroyed.
     virtual void OnHierarchyChanged() {}
 
+    void itemChange(ItemChange aChange, const ItemChangeData& aData) override;
+
 private:
     friend class Scene;
 

@@ -2,6 +2,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/scene/SceneRevision.h"
 
 namespace Orvex::Bikes::View::Components::Viewcontroller {
 
@@ -45,7 +46,11 @@ void SceneTextures::Blur() {
 }
 
 void SceneTextures::CatchUp() {
-    if (_Scene && _Scene->Revision() != _BlurredRevision)
+    if (!_Scene || _Scene->Revision() == _BlurredRevision)
+        return;
+    // Whether the blur is shown is a render setting, so an unshown one is looked at again when the scene changes.
+    const std::pair lookedAt(_Scene->Revision(), SceneRevision::Current());
+    if (std::exchange(_CaughtUpAt, lookedAt) != lookedAt)
         Blur();
 }
 

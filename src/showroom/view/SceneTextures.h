@@ -34,6 +34,8 @@ private:
     Utils::BlurEffect _BlurEffect;
     /// The scene's revision that the blurred copy was made from.
     std::uint64_t _BlurredRevision = 0;
+    /// The revisions of the scene texture and of the scene when the blur was last caught up with.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> _CaughtUpAt;
 };
 
 } // namespace Orvex::Bikes::View::Components::Viewcontroller

@@ -9,6 +9,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/VideoBackground.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneRevision.h"
 #include "showroom/rendering/CameraRenderedEventComponent.h"
 #include "showroom/rendering/DetectCameraMovementComponent.h"
 
@@ -346,17 +347,29 @@ void ViewController::SwitchOffUnusedControllers() const {
         _GyroController->Object()->SetActive(false);
 }
 
-void ViewController::ApplyPoses() const {
+void ViewController::ApplyPoses() {
     const Mode arMode = _ActiveController == _MarkerController ? Mode::ARMarker : Mode::ARGyro;
-    for (const Mode mode : {Mode::Explore, Mode::Feature, Mode::Configuration, arMode}) {
+    const std::array modes = {Mode::Explore, Mode::Feature, Mode::Configuration, arMode};
+    const CameraTransform& pose = _Transition ? *_Transition : *ActiveCameraTransform();
+    AppliedPoses applied{.Shown = pose,
+                         .ExploreAspect = _ExploreRenderCamera->Aspect(),
+                         .ARAspect = _ARRenderCamera->Camera().Aspect(),
+                         .SceneRevision = SceneRevision::Current()};
+    std::ranges::transform(modes, applied.Interaction.begin(),
+                           [this](Mode aMode) { return *ControllerOf(aMode).CameraTransform(); });
+    if (applied == _AppliedPoses)
+        return;
+
+    for (const Mode mode : modes) {
         const CameraController& controller = ControllerOf(mode);
         Camera& camera = CameraOf(controller);
         controller.CameraTransform()->ApplyTo(camera, false);
-        camera.SetAspect((mode == arMode ? _ARRenderCamera->Camera() : *_ExploreRenderCamera).Aspect());
+        camera.SetAspect(mode == arMode ? applied.ARAspect : applied.ExploreAspect);
     }
-    const CameraTransform& pose = _Transition ? *_Transition : *ActiveCameraTransform();
     pose.ApplyTo(*_ExploreRenderCamera, true);
     pose.ApplyTo(_ARRenderCamera->Camera(), true);
+    applied.SceneRevision = SceneRevision::Current();
+    _AppliedPoses = applied;
 }
 
 void ViewController::UpdateSceneTexture() {

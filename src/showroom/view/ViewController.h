@@ -108,7 +108,7 @@ private:
     void FinishTransition();
     void SwitchOffUnusedControllers() const;
 
-    void ApplyPoses() const;
+    void ApplyPoses();
     void UpdateSceneTexture();
     void CheckBikeInView() const;
     void AssignLightingTextures() const;
@@ -130,6 +130,19 @@ private:
     Cameras::GyroCameraController* _GyroController = nullptr;
     Cameras::CameraController* _ActiveController = nullptr;
     std::shared_ptr<Cameras::CameraTransition> _Transition;
+
+    /// What the cameras were given last, and the scene's revision after: a frame that changes neither gives them
+    /// nothing.
+    struct AppliedPoses {
+        bool operator==(const AppliedPoses&) const = default;
+
+        std::array<Cameras::CameraTransform, 4> Interaction;
+        Cameras::CameraTransform Shown;
+        float ExploreAspect;
+        float ARAspect;
+        std::uint64_t SceneRevision;
+    };
+    std::optional<AppliedPoses> _AppliedPoses;
 
     float _PrevMinTargetDistance = 0;
     float _PrevMaxTargetDistance = 0;

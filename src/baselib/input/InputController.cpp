@@ -174,8 +174,10 @@ void InputController::Raise(const GestureReport& aReport) {
 
 void InputController::RaiseKeys() {
     const Keyboard::Changes changes = _Source->Keys().TakeChanges();
-    for (const char32_t character : changes.Typed.toUcs4())
-        GetChar.Invoke(UIKeyEventArgs(KeyCode(character)));
+    // The conversion allocates even when nothing was typed, which is nearly every frame.
+    if (!changes.Typed.isEmpty())
+        for (const char32_t character : changes.Typed.toUcs4())
+            GetChar.Invoke(UIKeyEventArgs(KeyCode(character)));
 
     // By index, since a listener may add keys.
     for (std::size_t index = 0; index < _ObservedKeys.size(); ++index) {

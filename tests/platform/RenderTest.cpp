@@ -103,6 +103,7 @@ TEST_F(Render, DrawsOnlyWhenThePictureWouldDiffer) {
         {"a lamp", [&] { lamp = SceneObject::Create<Node3D>("Lamp")->AddComponent<PointLight>(); }, 1},
         {"the lamp's light, which says nothing", [&] { lamp->Intensity = 2; }, 1},
         {"an object that nobody sees", [&] { SceneObject::Create<Node3D>("Aside"); }, 0},
+        {"the quality", [] { RenderSettings::Instance().SetQualityLevel(0); }, 1},
         {"the target's size",
          [&] {
              _Target->Resize({20, 20});
@@ -117,6 +118,7 @@ TEST_F(Render, DrawsOnlyWhenThePictureWouldDiffer) {
         Draw();
         EXPECT_EQ(std::exchange(draws, 0), expectedDraws) << what;
     }
+    RenderSettings::Instance().SetQualityLevel(RenderSettings::HIGHEST_QUALITY);
 }
 
 TEST_F(Render, AppliesVertexColoursAndTransparency) {

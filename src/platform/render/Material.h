@@ -45,14 +45,14 @@ public:
     int Revision() const { return _Revision; }
 
 private:
+    void NoteChange();
+
     QString _Name;
     Orvex::Surface _Surface;
     int _RenderQueue = TRANSPARENT_QUEUE;
     std::map<QString, float> _Floats;
     std::map<QString, std::weak_ptr<RenderTexture>> _Textures;
     int _Revision = 0;
-
-    void NoteChange();
 };
 
 } // namespace Orvex

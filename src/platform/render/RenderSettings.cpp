@@ -17,7 +17,8 @@ bool RenderSettings::IsLowEndDevice() {
 }
 
 void RenderSettings::SetQualityLevel(int aLevel) {
-    if (std::exchange(_QualityLevel, std::clamp(aLevel, 0, HIGHEST_QUALITY)) != _QualityLevel)
+    const int level = std::clamp(aLevel, 0, HIGHEST_QUALITY);
+    if (std::exchange(_QualityLevel, level) != level)
         SceneRevision::Advance();
 }
 

@@ -112,9 +112,15 @@ std::vector<QObject*> SceneObject::Components() const {
     return components;
 }
 
+SceneObject::~SceneObject() {
+    // Freed, it leaves the tree without a word to itemChange, which is no longer this class's by then.
+    SceneRevision::Advance();
+}
+
 void SceneObject::itemChange(ItemChange aChange, const ItemChangeData& aData) {
     QQuickItem::itemChange(aChange, aData);
-    if (aChange == ItemParentHasChanged)
+    // Plain items may stand between scene objects, and take those under them along when they move.
+    if (aChange == ItemParentHasChanged || aChange == ItemChildAddedChange || aChange == ItemChildRemovedChange)
         SceneRevision::Advance();
 }
 

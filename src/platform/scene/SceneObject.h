@@ -21,6 +21,8 @@ class SceneObject : public QQuickItem, public Lifetime {
     Q_PROPERTY(bool active READ IsActive WRITE SetActive NOTIFY activeChanged)
 
 public:
+    ~SceneObject() override;
+
     /// A new object under aParent, or at the top of the scene.
     template <class T = SceneObject>
     static T* Create(const QString& aName, QQuickItem* aParent = nullptr) {

@@ -354,7 +354,7 @@ void ViewController::ApplyPoses() {
     AppliedPoses applied{.Shown = pose,
                          .ExploreAspect = _ExploreRenderCamera->Aspect(),
                          .ARAspect = _ARRenderCamera->Camera().Aspect(),
-                         .SceneRevision = SceneRevision::Current()};
+                         .AtSceneRevision = SceneRevision::Current()};
     std::ranges::transform(modes, applied.Interaction.begin(),
                            [this](Mode aMode) { return *ControllerOf(aMode).CameraTransform(); });
     if (applied == _AppliedPoses)
@@ -368,7 +368,7 @@ void ViewController::ApplyPoses() {
     }
     pose.ApplyTo(*_ExploreRenderCamera, true);
     pose.ApplyTo(_ARRenderCamera->Camera(), true);
-    applied.SceneRevision = SceneRevision::Current();
+    applied.AtSceneRevision = SceneRevision::Current();
     _AppliedPoses = applied;
 }
 

@@ -140,7 +140,7 @@ private:
         Cameras::CameraTransform Shown;
         float ExploreAspect;
         float ARAspect;
-        std::uint64_t SceneRevision;
+        std::uint64_t AtSceneRevision;
     };
     std::optional<AppliedPoses> _AppliedPoses;
 

@@ -17,14 +17,11 @@ bool RenderSettings::IsLowEndDevice() {
 }
 
 void RenderSettings::SetQualityLevel(int aLevel) {
-    const int level = std::clamp(aLevel, 0, HIGHEST_QUALITY);
-    if (std::exchange(_QualityLevel, level) != level)
-        SceneRevision::Advance();
+    SceneRevision::Set(_QualityLevel, std::clamp(aLevel, 0, HIGHEST_QUALITY));
 }
 
 void RenderSettings::SetMaximumShaderLod(int aLod) {
-    if (std::exchange(_MaximumShaderLod, aLod) != aLod)
-        SceneRevision::Advance();
+    SceneRevision::Set(_MaximumShaderLod, aLod);
 }
 
 void RenderSettings::EnableKeyword(const QString& aKeyword) {
